@@ -1,0 +1,82 @@
+#include "file_list/file_list_model.h"
+
+#include <QMetaObject>
+
+#include "platform/failure.h"
+
+namespace quillorn {
+
+FileListModel::FileListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void FileListModel::checkIndex(int index) const {
+  if (index < 1 || index > count()) throw Failure(FailureKind::SubscriptOutOfRange);
+}
+
+const QString& FileListModel::textAt(int index) const {
+  checkIndex(index);
+  return rows_[size_t(index - 1)];
+}
+
+void FileListModel::setTextAt(int index, const QString& text) {
+  checkIndex(index);
+  rows_[size_t(index - 1)] = text;
+  if (index <= announced_) {
+    const QModelIndex changed = createIndex(index - 1, 0);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+  }
+}
+
+void FileListModel::append(const QString& text) {
+  rows_.push_back(text);
+  if (!announcementQueued_) {
+    announcementQueued_ = true;
+    QMetaObject::invokeMethod(this, &FileListModel::announcePendingRows, Qt::QueuedConnection);
+  }
+}
+
+void FileListModel::announcePendingRows() {
+  announcementQueued_ = false;
+  if (announced_ >= count()) return;
+  beginInsertRows(QModelIndex(), announced_, count() - 1);
+  announced_ = count();
+  endInsertRows();
+}
+
+void FileListModel::removeAt(int index) {
+  checkIndex(index);
+  announcePendingRows();
+  beginRemoveRows(QModelIndex(), index - 1, index - 1);
+  rows_.erase(rows_.begin() + (index - 1));
+  announced_ = count();
+  endRemoveRows();
+}
+
+void FileListModel::clear() {
+  beginResetModel();
+  rows_.clear();
+  announced_ = 0;
+  endResetModel();
+}
+
+bool FileListModel::contains(const QString& text) const {
+  for (const QString& row : rows_)
+    if (row == text) return true;
+  return false;
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : announced_;
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= announced_ || role != Qt::DisplayRole) return {};
+  return rows_[size_t(index.row())];
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
+    return kFileListHeading;
+  return {};
+}
+
+}  // namespace quillorn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace quillorn {
+
+// The program's single-byte "ANSI" code page is UTF-8, read without loss:
+// a byte that is not part of a valid UTF-8 sequence decodes to the lone code
+// unit U+DC00 + byte, and encodes back to that byte. Any byte string decoded
+// and encoded again is therefore byte-identical.
+QString DecodeAnsi(QByteArrayView bytes);
+
+// Encodes text to the code page. A lone U+DC80..U+DCFF becomes its original
+// byte; any other unpaired surrogate becomes "?".
+QByteArray EncodeAnsi(QStringView text);
+
+// True when EncodeAnsi(text) is plain UTF-8 whose bytes match in any decoded
+// text exactly where the text matches: no surrogate code unit stands alone
+// and none stands for a raw byte.
+bool EncodesAsCleanUtf8(QStringView text);
+
+// Decodes UTF-16 little-endian code units from raw bytes, keeping a final odd
+// byte as U+DC00 + byte so that it is not lost.
+QString DecodeUtf16Le(QByteArrayView bytes);
+
+// True for a code unit that stands for a raw byte that was not valid UTF-8.
+bool IsRawByteUnit(char16_t unit);
+
+}  // namespace quillorn

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quillorn {
+
+// What a stat of a path (symbolic links followed) tells.
+struct PathStatus {
+  bool isDirectory = false;
+  bool isRegularFile = false;
+  qint64 size = 0;
+};
+
+// Attribute bits as the file tests and the folder scan use them.
+namespace attribute {
+constexpr int kHidden = 2;
+constexpr int kSystem = 4;
+constexpr int kDirectory = 16;
+constexpr int kArchive = 32;
+constexpr int kAlias = 1024;
+}  // namespace attribute
+
+// Every file system service the program uses. The real one talks to the
+// operating system; tests substitute a double for the cases a real disk
+// cannot easily show (a system folder, a full disk, a refused write).
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The path's status, links followed; nothing when it cannot be stat'ed.
+  virtual std::optional<PathStatus> status(const QString& path) = 0;
+
+  // The whole content of a regular file. Throws Failure: NotARegularFile for
+  // FIFOs, devices and sockets (never blocks on them), OutOfMemory when the
+  // file could not be held in memory, and the open or read error otherwise.
+  virtual QByteArray readWholeFile(const QString& path) = 0;
+
+  // Replaces the content of the file at path by bytes, atomically: after a
+  // failure the old content (or no file) is left and no temporary file.
+  virtual void writeWholeFile(const QString& path, QByteArrayView bytes) = 0;
+
+  // Attribute bits of a path (see attribute::). Throws Failure when the
+  // path cannot be examined.
+  virtual int attributes(const QString& path) = 0;
+
+  // Names of the real directories directly inside folder (symbolic links
+  // not followed), sorted by name. Throws Failure PermissionDenied (70) or
+  // PathNotFound (76) when the folder cannot be listed.
+  virtual QStringList subFolderNames(const QString& folder) = 0;
+
+  // Names of the non-directory entries of folder that match the wildcard
+  // pattern ("*", "?"; "*.*" matches every name), sorted by name.
+  virtual QStringList fileNamesMatching(const QString& folder, const QString& pattern) = 0;
+
+  // True when path, links followed, is an existing regular file.
+  virtual bool isExistingFile(const QString& path) = 0;
+};
+
+// The file system of the machine.
+FileSystem& RealFileSystem();
+
+// How a path of the program's text is passed to the operating system.
+QByteArray NativePath(const QString& path);
+QString PathFromNative(QByteArrayView native);
+
+}  // namespace quillorn

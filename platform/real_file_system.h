@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace quillorn {
+
+// The Linux file system. Reading refuses anything but regular files and files
+// too large to hold; writing goes through a temporary file in the output's
+// folder that replaces the output only once it is whole.
+class LinuxFileSystem : public FileSystem {
+ public:
+  std::optional<PathStatus> status(const QString& path) override;
+  QByteArray readWholeFile(const QString& path) override;
+  void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  int attributes(const QString& path) override;
+  QStringList subFolderNames(const QString& folder) override;
+  QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
+  bool isExistingFile(const QString& path) override;
+};
+
+// The largest file, in bytes, whose text the program may hold in memory:
+// half the physical memory, less when the process's address space is limited.
+qint64 LargestReadableFile();
+
+}  // namespace quillorn

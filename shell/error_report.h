@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <new>
+#include <utility>
+
+#include "platform/failure.h"
+
+class QWidget;
+
+namespace quillorn {
+
+class Dialogs;
+
+// The text of the failure report: the description, CR LF, "in " and the
+// procedure identifier and a blank, "at line " and the number, CR CR, and
+// the request to mail a screenshot to support.
+QString ApplicationErrorText(const QString& identifier, int line, const QString& description);
+
+// Shows the failure report in a warning box titled "Application Error" and
+// returns once the user has closed it.
+void ShowApplicationError(Dialogs& dialogs, QWidget* owner, const QString& identifier, int line,
+                          const QString& description);
+
+// A procedure that numbers its steps and reports the failure of any step,
+// then goes on with the next one. Lower procedures catch nothing; this is the
+// one place where failures are caught and shown.
+class ReportingProcedure {
+ public:
+  ReportingProcedure(Dialogs& dialogs, QWidget* owner, QString identifier)
+      : dialogs_(dialogs), owner_(owner), identifier_(std::move(identifier)) {}
+
+  // Runs body as the step numbered line. Returns false when it failed (the
+  // failure has then been reported).
+  template <class Body>
+  bool step(int line, Body&& body) {
+    try {
+      std::forward<Body>(body)();
+      return true;
+    } catch (const Failure& failure) {
+      report(line, failure.description());
+    } catch (const std::bad_alloc&) {
+      report(line, DescriptionOf(FailureKind::OutOfMemory));
+    }
+    return false;
+  }
+
+  const QString& identifier() const { return identifier_; }
+
+ private:
+  void report(int line, const QString& description);
+
+  Dialogs& dialogs_;
+  QWidget* owner_;
+  QString identifier_;
+};
+
+// Procedure identifiers as the failure report shows them.
+namespace procedure {
+inline const QString kFormLoad = QStringLiteral("Tallowin2021/08/31.Form1.Form_Load");
+inline const QString kAddFolder = QStringLiteral("Tallowin2021/08/31.Form1.PushButton1_Click");
+inline const QString kBatchRun = QStringLiteral("Tallowin2021/08/31.Form1.PushButton2_Click");
+inline const QString kLoadSamples = QStringLiteral("Tallowin2021/08/31.Form1.PushButton3_Click");
+inline const QString kAddFiles = QStringLiteral("Tallowin2021/08/31.Form1.PushButton4_Click");
+inline const QString kChooseOutputFolder = QStringLiteral("Tallowin2021/08/31.Form1.PushButton5_Click");
+inline const QString kClearList = QStringLiteral("Tallowin2021/08/31.Form1.PushButton7_Click");
+inline const QString kSubDirectories =
+    QStringLiteral("Corvanet2021/08/31.AddFolder.GetSubDirectories2016");
+}  // namespace procedure
+
+}  // namespace quillorn

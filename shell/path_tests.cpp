@@ -1,0 +1,14 @@
+#include "shell/path_tests.h"
+
+#include "platform/file_system.h"
+
+namespace quillorn {
+
+bool PathExists(FileSystem& files, const QString& path) { return files.status(path).has_value(); }
+
+bool FolderExists(FileSystem& files, const QString& path) {
+  const auto status = files.status(path);
+  return status && status->isDirectory;
+}
+
+}  // namespace quillorn

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace quillorn {
+
+enum class OperationId {
+  AddToLineStarts,
+  AddToLineEnds,
+  InsertBeforeEach,
+  InsertAfterEach,
+  PrependText,
+  PrependLineBreak,
+  FindAndReplace,
+};
+
+enum class EntryKind { Operation, Separator };
+
+// One entry of the operation selector.
+struct CatalogueEntry {
+  QString label;
+  EntryKind kind;
+  std::optional<OperationId> operation;
+  QString matchPattern;  // lower case; empty for separators
+};
+
+// The nine selector entries in their order: seven operations, two separators.
+const std::array<CatalogueEntry, 9>& OperationCatalogue();
+
+// The separator entry's text.
+inline const QString kSeparatorLabel = QStringLiteral("-");
+
+// The operation a selector text names: the first pattern, in a fixed order,
+// that occurs in the lower-cased text; nothing when none does.
+std::optional<OperationId> OperationFor(const QString& selector_text);
+
+// Prompt texts of the operations' parameters.
+namespace prompt {
+inline const QString kSearchText = QStringLiteral(
+    "Please enter characters you would like to replace (replace with will be shown next): ");
+inline const QString kReplacementText =
+    QStringLiteral("Please enter characters you would like to replace with: ");
+inline const QString kFindAndReplaceTitle = QStringLiteral("Find and Replace x");
+inline const QString kTextToAdd = QStringLiteral("Enter text to add: ");
+inline const QString kY = QStringLiteral("Enter y: ");
+inline const QString kX = QStringLiteral("Enter x: ");
+}  // namespace prompt
+
+}  // namespace quillorn

@@ -1,0 +1,37 @@
+#include "text_ops/text_file.h"
+
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "shell/path_tests.h"
+
+namespace quillorn {
+
+QString SourceText::decoded() const { return utf16Mode ? utf16Text : DecodeAnsi(ansiBytes); }
+
+SourceText ReadSourceText(FileSystem& files, const QString& path) {
+  SourceText source;
+  if (!PathExists(files, path)) return source;
+  QByteArray bytes = files.readWholeFile(path);
+  if (bytes.isEmpty()) {
+    source.ansiBytes = kEmptyFileText.toLatin1();
+    return source;
+  }
+  const auto first = static_cast<unsigned char>(bytes.front());
+  if (first == 0xFF || first == 0xFE) {
+    source.utf16Mode = true;
+    source.utf16Text = DecodeUtf16Le(bytes);
+  } else {
+    source.ansiBytes = std::move(bytes);
+  }
+  return source;
+}
+
+QString ReadWholeText(FileSystem& files, const QString& path) {
+  return ReadSourceText(files, path).decoded();
+}
+
+void WriteWholeText(FileSystem& files, const QString& path, const QString& text) {
+  files.writeWholeFile(path, EncodeAnsi(text));
+}
+
+}  // namespace quillorn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillorn {
+
+class FileSystem;
+
+// A source file as read: the raw bytes of a file read in the code page
+// (ANSI mode), or the code units of a file read in UTF-16 mode.
+struct SourceText {
+  bool utf16Mode = false;
+  QByteArray ansiBytes;  // ANSI mode
+  QString utf16Text;     // UTF-16 mode
+
+  QString decoded() const;
+};
+
+// The text that stands for the content of a zero-length file.
+inline const QString kEmptyFileText = QStringLiteral("empty file");
+
+// Reads a source whole. A missing path reads as the empty text, a zero-length
+// file as "empty file". A first byte of 0xFF or 0xFE selects UTF-16
+// little-endian mode (the mark is kept as U+FEFF); otherwise the bytes are in
+// the code page. Failures of reading reach the caller.
+SourceText ReadSourceText(FileSystem& files, const QString& path);
+QString ReadWholeText(FileSystem& files, const QString& path);
+
+// Writes text in the code page, replacing the output whole.
+void WriteWholeText(FileSystem& files, const QString& path, const QString& text);
+
+}  // namespace quillorn
