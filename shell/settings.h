@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace quillorn {
+
+class SettingsStore;
+
+// Keys of the settings store.
+namespace setting {
+inline const QString kCombo1 = QStringLiteral("Combo1");
+inline const QString kOption1 = QStringLiteral("Option1");
+inline const QString kOption2 = QStringLiteral("Option2");
+inline const QString kOutputFolder = QStringLiteral("Output Folder");
+inline const QString kLastFolder = QStringLiteral("LastFolder");
+inline const QString kLastFolderDot = QStringLiteral("LastFolderDot");
+inline const QString kExtension = QStringLiteral("Extension");
+inline const QString kSnapshot = QStringLiteral("Snapshot");
+}  // namespace setting
+
+// The stored text of key, or default_text when the key was never written.
+// Whole-number and truth-value defaults are passed as their text ("0", "1",
+// "False"). Reading never writes.
+QString GetSetting(SettingsStore& store, const QString& key, const QString& default_text = {});
+
+// Stores text under key. Throws Failure when the store cannot be written.
+void SaveSetting(SettingsStore& store, const QString& key, const QString& text);
+
+// How values are written: truth values as "True"/"False", numbers in decimal.
+QString TruthText(bool value);
+
+}  // namespace quillorn
