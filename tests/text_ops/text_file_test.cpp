@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <random>
+
+#include "platform/failure.h"
+#include "platform/real_file_system.h"
+#include "support/temp_files.h"
+#include "text_ops/operations.h"
+#include "text_ops/text_file.h"
+
+namespace quillorn {
+namespace {
+
+using testing::TempFolder;
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  FileSystem& files = RealFileSystem();
+  TempFolder folder;
+};
+
+TEST_F(TextFileTest, ReadsByModeOfTheFirstByte) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {"ansi", QByteArray("ab\r\ncd"), QStringLiteral("ab\r\ncd")},
+      {"utf8", QByteArray("gr\xc3\xbc\xc3\x9f"), QStringLiteral("grüß")},
+      {"utf16_with_mark", QByteArray("\xff\xfe" "a\0b\0", 6), QStringView(u"\uFEFFab").toString()},
+      {"utf16_big_endian_read_swapped", QByteArray("\xfe\xff\0a", 4), QStringView(u"\uFFFE\u6100").toString()},
+      {"ansi_first_byte_ff", QByteArray("\xff" "a", 2), QStringView(u"\u61FF").toString()},
+      {"zero_length", QByteArray(), QStringLiteral("empty file")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadWholeText(files, folder.write(c.name, c.bytes)), c.text);
+  }
+}
+
+TEST_F(TextFileTest, MissingSourceReadsAsEmptyText) {
+  EXPECT_EQ(ReadWholeText(files, folder.file("gone.txt")), QString());
+  EXPECT_EQ(ReadWholeText(files, folder.file("no/such/folder/gone.txt")), QString());
+}
+
+TEST_F(TextFileTest, Utf16SourceIsWrittenInTheCodePageMarkIncluded) {
+  const QString source = folder.write("u16.txt", QByteArray("\xff\xfe" "a\0b\0", 6));
+  ApplyOperation(files, OperationId::FindAndReplace, {source, "x", "y", folder.file("out.txt")});
+  EXPECT_EQ(TempFolder::read(folder.file("out.txt")), QByteArray("\xef\xbb\xbf" "ab"));
+}
+
+TEST_F(TextFileTest, ByteAndTextPathsAgreeOnEveryOperation) {
+  // The bytes hold CR LF and LF breaks, a lone CR, multi-byte characters and
+  // bytes that are not valid UTF-8.
+  const QByteArray bytes("l\xc3\xa4ne\r\nzwei\nd\rrei\x80\xff\xc3(\r\n");
+  const QString source = folder.write("mixed.txt", bytes);
+  const QString text = ReadWholeText(files, source);
+  const OperationParameters p{QStringLiteral("ä>"), QStringLiteral("e"), QStringLiteral("\r\n"),
+                              QStringLiteral("¶")};
+  const std::pair<OperationId, QStringList> runs[] = {
+      {OperationId::AddToLineStarts, {source, p.x, "out"}},
+      {OperationId::AddToLineEnds, {source, p.x, "out"}},
+      {OperationId::InsertBeforeEach, {source, p.x, p.y, "out"}},
+      {OperationId::InsertAfterEach, {source, p.x, p.y, "out"}},
+      {OperationId::PrependText, {source, p.x, "out"}},
+      {OperationId::PrependLineBreak, {source, "out"}},
+      {OperationId::FindAndReplace, {source, p.search, p.replacement, "out"}},
+  };
+  for (auto [id, arguments] : runs) {
+    SCOPED_TRACE(int(id));
+    arguments.back() = folder.file("out.txt");
+    ApplyOperation(files, id, arguments);
+    EXPECT_EQ(ReadWholeText(files, folder.file("out.txt")), TransformText(id, text, p));
+  }
+}
+
+TEST_F(TextFileTest, MissingSourceStillWritesTheResult) {
+  const QString missing = folder.file("gone.txt");
+  const QString out = folder.file("out.txt");
+  ApplyOperation(files, OperationId::PrependText, {missing, "x", out});
+  EXPECT_EQ(TempFolder::read(out), QByteArray("x"));
+  ApplyOperation(files, OperationId::PrependLineBreak, {missing, out});
+  EXPECT_EQ(TempFolder::read(out), QByteArray("\n"));
+  ApplyOperation(files, OperationId::InsertBeforeEach, {missing, "x", "y", out});
+  EXPECT_EQ(TempFolder::read(out), QByteArray());
+}
+
+TEST_F(TextFileTest, OutputEqualToSourceIsReplacedByItsResult) {
+  const QString source = folder.write("a.txt", "one\ntwo\n");
+  ApplyOperation(files, OperationId::AddToLineStarts, {source, "> ", source});
+  EXPECT_EQ(TempFolder::read(source), QByteArray("> one\n> two\n> "));
+}
+
+TEST_F(TextFileTest, WrongArgumentCountIsAnInvalidArgument) {
+  EXPECT_THROW(ApplyOperation(files, OperationId::PrependLineBreak, {"a", "b", "c"}), Failure);
+}
+
+TEST_F(TextFileTest, AnyBytesNotStartingWithAMarkSurviveReadAndWrite) {
+  std::mt19937 random(20261213);
+  for (int round = 0; round < 300; ++round) {
+    QByteArray bytes(int(random() % 64), Qt::Uninitialized);
+    for (char& b : bytes) b = char(random() % 256);
+    if (!bytes.isEmpty() && (uchar(bytes[0]) == 0xFF || uchar(bytes[0]) == 0xFE)) bytes[0] = 'a';
+    if (bytes.isEmpty()) continue;
+    const QString source = folder.write("r.bin", bytes);
+    WriteWholeText(files, folder.file("w.bin"), ReadWholeText(files, source));
+    ASSERT_EQ(TempFolder::read(folder.file("w.bin")), bytes) << bytes.toHex().toStdString();
+  }
+}
+
+TEST_F(TextFileTest, SpecialFilesAreRefusedWithoutBlocking) {
+  const QString fifo = folder.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+    try {
+      ReadWholeText(files, path);
+      ADD_FAILURE() << "read " << path.toStdString();
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), FailureKind::NotARegularFile);
+    }
+  }
+}
+
+TEST_F(TextFileTest, WritingToAFolderOrIntoAMissingFolderFails) {
+  EXPECT_THROW(WriteWholeText(files, folder.path(), "x"), Failure);
+  EXPECT_THROW(WriteWholeText(files, folder.file("missing/out.txt"), "x"), Failure);
+}
+
+}  // namespace
+}  // namespace quillorn
