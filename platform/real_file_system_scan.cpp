@@ -1,12 +1,101 @@
+// The folder-scan services of the Linux file system: attribute bits, the
+// sub-folders and matching files of a folder, and the regular-file test.
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "platform/code_page.h"
+#include "platform/directory_stream.h"
 #include "platform/failure.h"
+#include "platform/name_order.h"
+#include "platform/paths.h"
+#include "platform/pseudo_file_system.h"
 #include "platform/real_file_system.h"
+#include "platform/wildcard.h"
 
 namespace quillorn {
+namespace {
 
-// Folder scanning services; filled in with the folder scan.
-int LinuxFileSystem::attributes(const QString&) { throw Failure(FailureKind::InvalidArgument); }
-QStringList LinuxFileSystem::subFolderNames(const QString&) { return {}; }
-QStringList LinuxFileSystem::fileNamesMatching(const QString&, const QString&) { return {}; }
-bool LinuxFileSystem::isExistingFile(const QString&) { return false; }
+// The last name of a path, trailing separators ignored ("/a/b/" gives "b").
+QStringView LastName(QStringView path) {
+  while (path.size() > 1 && path.endsWith(kPathSeparator)) path.chop(1);
+  const qsizetype slash = path.lastIndexOf(kPathSeparator);
+  return slash < 0 ? path : path.sliced(slash + 1);
+}
+
+// Names beginning with "." are hidden by convention; "." and ".." are not
+// names but references.
+bool IsHiddenName(QStringView name) {
+  return name.startsWith(u'.') && name != u"." && name != u"..";
+}
+
+// The operating system's own folders: those of the kernel's pseudo file
+// systems, and the folder fsck keeps its finds in.
+bool IsSystemFolder(const QByteArray& native_path, QStringView name) {
+  return name == u"lost+found" || IsOnKernelPseudoFileSystem(native_path);
+}
+
+}  // namespace
+
+int LinuxFileSystem::attributes(const QString& path) {
+  const QByteArray native = NativePath(path);
+  struct stat own {};
+  if (::lstat(native.constData(), &own) != 0) ThrowErrno(errno);
+
+  int bits = 0;
+  struct stat target = own;
+  if (S_ISLNK(own.st_mode)) {
+    bits |= attribute::kAlias;
+    // A dangling link is described by the link alone.
+    if (::stat(native.constData(), &target) != 0) target = own;
+  }
+  const QStringView name = LastName(path);
+  if (IsHiddenName(name)) bits |= attribute::kHidden;
+  if (S_ISDIR(target.st_mode)) {
+    bits |= attribute::kDirectory;
+    // System folders also count as hidden, giving the value the scan never
+    // searches (directory + hidden + system).
+    if (IsSystemFolder(native, name)) bits |= attribute::kHidden | attribute::kSystem;
+  } else if (S_ISREG(target.st_mode)) {
+    bits |= attribute::kArchive;
+  }
+  return bits;
+}
+
+QStringList LinuxFileSystem::subFolderNames(const QString& folder) {
+  DirectoryStream directory(NativePath(folder));
+  if (!directory.isOpen()) throw FolderListingFailure(directory.openError());
+  QStringList names;
+  while (const dirent* entry = directory.next()) {
+    // Links to folders are left out so that a link loop cannot make the
+    // scan endless.
+    if (directory.isRealDirectory(*entry)) names.append(PathFromNative(entry->d_name));
+  }
+  SortNamesForScan(names);
+  return names;
+}
+
+QStringList LinuxFileSystem::fileNamesMatching(const QString& folder, const QString& pattern) {
+  // A folder that cannot be opened has no files to find, as with a
+  // directory search that finds nothing.
+  DirectoryStream directory(NativePath(folder));
+  if (!directory.isOpen()) return {};
+  const bool every_name = MatchesEveryName(pattern);
+  QStringList names;
+  while (const dirent* entry = directory.next()) {
+    if (directory.leadsToDirectory(*entry)) continue;
+    QString name = PathFromNative(entry->d_name);
+    if (every_name || MatchesWildcard(name, pattern)) names.append(std::move(name));
+  }
+  SortNamesForScan(names);
+  return names;
+}
+
+bool LinuxFileSystem::isExistingFile(const QString& path) {
+  struct stat info {};
+  return !path.isEmpty() && ::stat(NativePath(path).constData(), &info) == 0 &&
+         S_ISREG(info.st_mode);
+}
 
 }  // namespace quillorn

@@ -1,0 +1,64 @@
+#include "platform/directory_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quillorn {
+namespace {
+
+bool IsDotOrDotDot(const char* name) {
+  return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+}  // namespace
+
+DirectoryStream::DirectoryStream(const QByteArray& native_folder) {
+  dir_ = ::opendir(native_folder.constData());
+  if (!dir_) openError_ = errno;
+}
+
+DirectoryStream::~DirectoryStream() {
+  if (dir_) ::closedir(dir_);
+}
+
+const dirent* DirectoryStream::next() {
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir_);
+    if (!entry) {
+      if (errno != 0) throw FolderListingFailure(errno);
+      return nullptr;
+    }
+    if (!IsDotOrDotDot(entry->d_name)) return entry;
+  }
+}
+
+bool DirectoryStream::statIsDirectory(const dirent& entry, int flags) const {
+  struct stat info {};
+  return ::fstatat(::dirfd(dir_), entry.d_name, &info, flags) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool DirectoryStream::isRealDirectory(const dirent& entry) const {
+  if (entry.d_type == DT_UNKNOWN) return statIsDirectory(entry, AT_SYMLINK_NOFOLLOW);
+  return entry.d_type == DT_DIR;
+}
+
+bool DirectoryStream::leadsToDirectory(const dirent& entry) const {
+  if (entry.d_type == DT_UNKNOWN || entry.d_type == DT_LNK) return statIsDirectory(entry, 0);
+  return entry.d_type == DT_DIR;
+}
+
+Failure FolderListingFailure(int error_number) {
+  switch (error_number) {
+    case EACCES:
+    case EPERM: return Failure(FailureKind::PermissionDenied);
+    case ENOENT:
+    case ENOTDIR: return Failure(FailureKind::PathNotFound);
+    default: return FailureFromErrno(error_number);
+  }
+}
+
+}  // namespace quillorn
