@@ -1,0 +1,92 @@
+#include "platform/qt_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace quillorn {
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
+  return buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                          : QMessageBox::StandardButtons(QMessageBox::Ok);
+}
+
+MessageAnswer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    default: return MessageAnswer::Ok;
+  }
+}
+
+// Prompts are plain text: a "<" in a file name must not turn into markup.
+void ShowLabelsAsPlainText(QWidget& dialog) {
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+}  // namespace
+
+QString WithDisplayLineBreaks(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(u'\r', u'\n');
+  return shown;
+}
+
+QString FolderResult(const QString& path) {
+  QString result = path;
+  while (result.size() > 1 && result.endsWith(u'/')) result.chop(1);
+  return result;
+}
+
+MessageAnswer QtDialogs::showMessage(QWidget* owner, const QString& text, const QString& title,
+                                     MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                  title, WithDisplayLineBreaks(text), ButtonsOf(buttons), owner);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  return AnswerOf(box.exec());
+}
+
+std::optional<QString> QtDialogs::askText(QWidget* owner, const QString& prompt,
+                                          const QString& title, const QString& default_text) {
+  QInputDialog dialog(owner);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(WithDisplayLineBreaks(prompt));
+  dialog.setTextValue(default_text);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  ShowLabelsAsPlainText(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
+}
+
+QString QtDialogs::pickFolder(QWidget* owner, const QString& title, const QString& start_folder) {
+  QFileDialog dialog(owner, title);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setWindowModality(Qt::WindowModal);
+  if (!start_folder.isEmpty() && QFileInfo(start_folder).isDir())
+    dialog.setDirectory(QDir(start_folder).absolutePath());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return FolderResult(dialog.selectedFiles().constFirst());
+}
+
+OpenFilesResult QtDialogs::openFiles(QWidget* owner, const QString& title,
+                                     const QString& filter) {
+  QFileDialog dialog(owner, title, QString(), filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setWindowModality(Qt::WindowModal);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return {dialog.selectedFiles()};
+}
+
+}  // namespace quillorn

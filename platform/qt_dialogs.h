@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace quillorn {
+
+// The dialogs as Qt shows them: message box, input dialog and Qt's own file
+// dialog (the same on every desktop, whatever its platform theme). All are
+// modal; texts are shown as plain text.
+class QtDialogs : public Dialogs {
+ public:
+  MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& title,
+                            MessageButtons buttons, MessageIcon icon) override;
+  std::optional<QString> askText(QWidget* owner, const QString& prompt, const QString& title,
+                                 const QString& default_text) override;
+  QString pickFolder(QWidget* owner, const QString& title, const QString& start_folder) override;
+  OpenFilesResult openFiles(QWidget* owner, const QString& title, const QString& filter) override;
+};
+
+// Text as a box shows it: CR LF and a lone CR become line breaks (Qt would
+// draw a lone CR as a blank). The caller's text keeps its characters.
+QString WithDisplayLineBreaks(const QString& text);
+
+// A chosen folder's path as callers expect it: without a final "/", except
+// the root "/".
+QString FolderResult(const QString& path);
+
+}  // namespace quillorn

@@ -1,0 +1,108 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "tests/ui/form1_fixture.h"
+#include "ui/file_list_view.h"
+#include "ui/progress_bar.h"
+
+namespace quillorn::testing {
+namespace {
+
+class Form1LayoutTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    createForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  // The names of the controls that hold the focus as Tab is pressed
+  // repeatedly, starting at the list.
+  QStringList tabWalk(int presses) {
+    QStringList names;
+    form->listView1()->setFocus();
+    names << QApplication::focusWidget()->objectName();
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      names << QApplication::focusWidget()->objectName();
+    }
+    return names;
+  }
+};
+
+TEST_F(Form1LayoutTest, TabWalksTheControlsInTheirOrderAndWrapsToTheList) {
+  EXPECT_EQ(tabWalk(10), QStringList({"ListView1", "Combo1", "Option1", "PushButton4",
+                                      "PushButton1", "PushButton2", "PushButton7", "PushButton3",
+                                      "Text1", "PushButton5", "ListView1"}));
+}
+
+TEST_F(Form1LayoutTest, EveryControlLiesInsideItsContainerWithoutOverlappingASibling) {
+  const QList<QWidget*> containers = {form.get(), form->frame1(), form->frame2(), form->frame3()};
+  for (QWidget* container : containers) {
+    const QList<QWidget*> controls =
+        container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      if (control->isWindow() || control->objectName().isEmpty()) continue;
+      EXPECT_TRUE(container->rect().contains(control->geometry()))
+          << qPrintable(control->objectName()) << " leaves " << qPrintable(container->objectName());
+      for (QWidget* other : controls)
+        if (other != control && !other->objectName().isEmpty() && !other->isWindow())
+          EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+              << qPrintable(control->objectName()) << " overlaps " << qPrintable(other->objectName());
+    }
+  }
+}
+
+TEST_F(Form1LayoutTest, EveryControlOfTheLayoutIsThereUnderItsName) {
+  const QStringList names = {"ListView1",   "Combo1",      "ProgressBar1", "Frame1",
+                             "Frame2",      "Frame3",      "Option1",      "Option2",
+                             "PushButton1", "PushButton2", "PushButton3",  "PushButton4",
+                             "PushButton5", "PushButton7", "Text1"};
+  for (const QString& name : names)
+    EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << qPrintable(name);
+}
+
+TEST_F(Form1LayoutTest, WindowHasAFixedClientAreaAndNoMaximizeButton) {
+  EXPECT_EQ(form->size(), QSize(536, 460));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(Form1LayoutTest, SelectorOffersTheNineCatalogueEntriesIncludingTheSeparators) {
+  EXPECT_FALSE(form->combo1()->isEditable());
+  ASSERT_EQ(form->combo1()->count(), 9);
+  int separators = 0;
+  for (int i = 0; i < 9; ++i) separators += form->combo1()->itemText(i) == "-";
+  EXPECT_EQ(separators, 2);
+}
+
+TEST_F(Form1LayoutTest, OptionsFormOneGroupWithTheFirstSelected) {
+  EXPECT_TRUE(form->option1()->isChecked());
+  form->option2()->click();
+  EXPECT_FALSE(form->option1()->isChecked());
+}
+
+TEST_F(Form1LayoutTest, FontsAreBoldArialLargerOnThePushButtons) {
+  EXPECT_EQ(form->font().family(), "Arial");
+  EXPECT_TRUE(form->font().bold());
+  EXPECT_DOUBLE_EQ(form->font().pointSizeF(), 9);
+  EXPECT_DOUBLE_EQ(form->pushButton2()->font().pointSizeF(), 11.25);
+  EXPECT_TRUE(form->pushButton2()->font().bold());
+}
+
+TEST_F(Form1LayoutTest, ProgressBarStartsIdle) {
+  EXPECT_EQ(form->progressBar1()->text(), "Progress Bar");
+  EXPECT_EQ(form->progressBar1()->value(), 0);
+}
+
+TEST_F(Form1LayoutTest, ClosingTheWindowTellsRunningTasksToStop) {
+  form->close();
+  EXPECT_TRUE(test.pump.windowClosed());
+}
+
+}  // namespace
+}  // namespace quillorn::testing

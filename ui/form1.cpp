@@ -1,0 +1,92 @@
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "file_list/file_list_model.h"
+#include "platform/event_pump.h"
+#include "platform/platform.h"
+#include "ui/pointer_rules.h"
+
+namespace quillorn {
+
+Form1::Form1(Platform& platform, QWidget* parent)
+    : QWidget(parent), platform_(platform), fileList_(new FileListModel(this)) {
+  createControls();
+  new PointerRules(*this);
+  connectHandlers();
+  runStartUpSteps();
+  centreOnScreen();
+}
+
+Form1::~Form1() = default;
+
+void Form1::connectHandlers() {
+  connect(pushButton1_, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+  connect(pushButton2_, &QPushButton::clicked, this, &Form1::PushButton2_Click);
+  connect(pushButton3_, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+  connect(pushButton4_, &QPushButton::clicked, this, &Form1::PushButton4_Click);
+  connect(pushButton5_, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+  connect(pushButton7_, &QPushButton::clicked, this, &Form1::PushButton7_Click);
+  // Every change of the selected row counts, made by the user or the program.
+  connect(combo1_, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
+  // An option button is clicked when it becomes selected, also by the
+  // program; being cleared by its partner is no click.
+  connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option1_Click();
+  });
+  connect(option2_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option2_Click();
+  });
+  connect(text1_, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == text1_) Text1_GotFocus();
+  });
+}
+
+void Form1::setWindowPointer(WindowPointer pointer) {
+  if (pointer == pointer_) return;
+  pointer_ = pointer;
+  applyPointer();
+}
+
+void Form1::setCustomPointer(const QCursor& cursor) {
+  customPointer_ = cursor;
+  applyPointer();
+}
+
+void Form1::applyPointer() {
+  switch (pointer_) {
+    case WindowPointer::Default: unsetCursor(); break;
+    case WindowPointer::Busy: setCursor(Qt::WaitCursor); break;
+    case WindowPointer::Custom: setCursor(customPointer_.value_or(QCursor(Qt::ArrowCursor))); break;
+  }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+}
+
+// The handlers below are filled in as the commands behind them are built.
+void Form1::PushButton1_Click() {}
+void Form1::PushButton2_Click() {}
+void Form1::PushButton3_Click() {}
+void Form1::PushButton4_Click() {}
+void Form1::PushButton5_Click() {}
+void Form1::PushButton7_Click() {}
+void Form1::Combo1_Click() {}
+void Form1::Option1_Click() {}
+void Form1::Option2_Click() {}
+void Form1::Text1_Change() {}
+void Form1::Text1_GotFocus() {}
+
+// Closing the window ends the program: a long task that is running in the
+// middle of its loop sees this and returns without touching a widget.
+void Form1::Form_Unload() { platform_.pump.markWindowClosed(); }
+
+}  // namespace quillorn

@@ -1,0 +1,132 @@
+// The main window's controls: kinds, names, captions, places, fonts, colours
+// and the keyboard's tab order.
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "file_list/file_list_model.h"
+#include "ui/colours.h"
+#include "ui/file_list_view.h"
+#include "ui/form1.h"
+#include "ui/progress_bar.h"
+#include "ui/twips.h"
+
+namespace quillorn {
+namespace {
+
+const QString kListToolTip = QStringLiteral(
+    "Drag and drop files here. Double-click item to remove it. Move | line to right and out of "
+    "window to reveal full names.");
+
+QFont WindowFont() { return QFont(QStringLiteral("Arial"), 9, QFont::Bold); }
+
+QFont ButtonFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(11.25);
+  font.setBold(true);
+  return font;
+}
+
+template <class Control>
+Control* Place(Control* control, const char* name, const QRect& geometry) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(geometry);
+  return control;
+}
+
+QPushButton* PushButton(QWidget* container, const char* name, const QString& caption,
+                        const QRect& geometry) {
+  auto* button = Place(new QPushButton(caption, container), name, geometry);
+  button->setFont(ButtonFont());
+  SetButtonColours(button, Qt::white);
+  return button;
+}
+
+QGroupBox* Frame(QWidget* container, const char* name, const QString& caption,
+                 const QRect& geometry) {
+  auto* frame = Place(new QGroupBox(caption, container), name, geometry);
+  SetBackground(frame, Qt::white);
+  return frame;
+}
+
+QRadioButton* OptionButton(QWidget* container, const char* name, const QString& caption,
+                           const QRect& geometry) {
+  auto* option = Place(new QRadioButton(caption, container), name, geometry);
+  SetBackground(option, Qt::white);
+  return option;
+}
+
+}  // namespace
+
+void Form1::createControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Twips(0, 0, 8040, 6900).size());
+  setFont(WindowFont());
+  SetBackground(this, Qt::white);
+
+  listView1_ = Place(new FileListView(this), "ListView1", Twips(120, 120, 7800, 1830));
+  listView1_->setModel(fileList_);
+  listView1_->setToolTip(kListToolTip);
+  listView1_->setFont(WindowFont());
+
+  pushButton4_ = PushButton(this, "PushButton4", QStringLiteral("Add Text File(s)"),
+                            Twips(120, 2040, 3840, 405));
+  pushButton1_ = PushButton(this, "PushButton1", QStringLiteral("Add All File(s) In Folder"),
+                            Twips(4080, 2040, 3840, 405));
+  pushButton7_ =
+      PushButton(this, "PushButton7", QStringLiteral("Clear List"), Twips(120, 2550, 3840, 405));
+  pushButton3_ = PushButton(this, "PushButton3", QStringLiteral("Load Sample/Example Files"),
+                            Twips(4080, 2550, 3840, 405));
+
+  frame1_ = Frame(this, "Frame1", QStringLiteral("Add Options"), Twips(120, 3030, 7800, 800));
+  combo1_ = Place(new QComboBox(frame1_), "Combo1", Twips(240, 300, 7320, 345));
+  combo1_->setEditable(false);
+
+  frame2_ = Frame(this, "Frame2", QStringLiteral("Apply Options"), Twips(120, 3870, 7800, 1035));
+  option1_ = OptionButton(frame2_, "Option1", QStringLiteral("Apply same change to all files"),
+                          Twips(240, 300, 3735, 225));
+  option2_ = OptionButton(frame2_, "Option2",
+                          QStringLiteral("Ask and apply different change for each file"),
+                          Twips(240, 650, 4335, 225));
+  auto* options = new QButtonGroup(this);
+  options->addButton(option1_);
+  options->addButton(option2_);
+  option1_->setChecked(true);
+
+  frame3_ = Frame(this, "Frame3", QStringLiteral("Save Results To This Folder"),
+                  Twips(120, 4950, 7800, 780));
+  text1_ = Place(new QLineEdit(frame3_), "Text1", Twips(240, 300, 6540, 345));
+  pushButton5_ = PushButton(frame3_, "PushButton5", QStringLiteral("..."),
+                            Twips(6840, 300, 720, 345));
+
+  pushButton2_ = PushButton(this, "PushButton2", QStringLiteral("Start Adding Text To All Files"),
+                            Twips(120, 5850, 7800, 405));
+
+  progressBar1_ = Place(new ProgressBar(this), "ProgressBar1", Twips(120, 6370, 7800, 405));
+  SetProgressBarColours(progressBar1_);
+
+  const QWidget* const walk[] = {listView1_,   combo1_,      option1_,     option2_,
+                                 pushButton4_, pushButton1_, pushButton2_, pushButton7_,
+                                 pushButton3_, text1_,       pushButton5_};
+  for (size_t i = 1; i < std::size(walk); ++i)
+    setTabOrder(const_cast<QWidget*>(walk[i - 1]), const_cast<QWidget*>(walk[i]));
+}
+
+void Form1::centreOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+}  // namespace quillorn
