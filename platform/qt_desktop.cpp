@@ -1,0 +1,32 @@
+#include "platform/qt_desktop.h"
+
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QTime>
+
+namespace quillorn {
+
+void QtDesktop::openUrl(const QUrl& url) {
+  // Hands the address to the desktop's opener and returns; its outcome is of
+  // no interest to the program.
+  QDesktopServices::openUrl(url);
+}
+
+QString QtDesktop::desktopFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString QtDesktop::homeFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+int QtDesktop::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+
+void QtDesktop::seedRandom(unsigned seed) {
+  generator_.seed(seed);
+  unitInterval_.reset();
+}
+
+double QtDesktop::nextRandom() { return unitInterval_(generator_); }
+
+}  // namespace quillorn

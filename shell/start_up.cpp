@@ -1,0 +1,35 @@
+#include "shell/start_up.h"
+
+#include <QUrl>
+
+#include "platform/desktop.h"
+#include "platform/failure.h"
+#include "shell/path_tests.h"
+#include "shell/product.h"
+
+namespace quillorn {
+
+namespace {
+
+// The draw, from 1 to 100, on which the web site is opened.
+constexpr int kWebSiteDraw = 7;
+
+QString WithFinalSlash(const QString& folder) {
+  return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+}  // namespace
+
+QString GetDefaultOutputFolder(Desktop& desktop, FileSystem& files) {
+  for (const QString& folder : {desktop.desktopFolder(), desktop.homeFolder()})
+    if (FolderExists(files, folder)) return WithFinalSlash(folder);
+  throw Failure(FailureKind::InvalidArgument);
+}
+
+void VisitWebSiteAtRandom(Desktop& desktop) {
+  desktop.seedRandom(static_cast<unsigned>(desktop.secondsSinceMidnight()));
+  const int draw = static_cast<int>(desktop.nextRandom() * 100) + 1;
+  if (draw == kWebSiteDraw) desktop.openUrl(QUrl(kProductWebSite));
+}
+
+}  // namespace quillorn
