@@ -1,0 +1,105 @@
+// AddFolderTree: lists a folder tree's matching files into the file list.
+
+#include "file_list/folder_scan.h"
+
+#include "file_list/file_list_model.h"
+#include "file_list/folder_files.h"
+#include "file_list/path_rules.h"
+#include "platform/event_pump.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "shell/error_report.h"
+
+namespace quillorn {
+namespace {
+
+// Statement numbers of the "Add All File(s) In Folder" command that the
+// tree listing reports failures with.
+namespace line {
+constexpr int kStartList = 116;
+constexpr int kCollectFolders = 118;
+constexpr int kFolderOfEntry = 122;
+constexpr int kFilesOfFolder = 124;
+constexpr int kFilePath = 130;
+constexpr int kAppendFile = 134;
+}  // namespace line
+
+// Dot files: hidden and a regular file, nothing else.
+constexpr int kHiddenFile = attribute::kHidden | attribute::kArchive;
+
+// Runs body as the numbered statement of the caller's reporting procedure,
+// or plainly, letting failures through, when the caller has none. False
+// when the statement failed and was reported.
+template <class Body>
+bool Statement(ReportingProcedure* report, int line, Body&& body) {
+  if (!report) {
+    body();
+    return true;
+  }
+  return report->step(line, std::forward<Body>(body));
+}
+
+class TreeLister {
+ public:
+  TreeLister(FolderScanContext& scan, const QString& pattern, ReportingProcedure* report)
+      : scan_(scan), pattern_(pattern), report_(report) {}
+
+  ScanEnd run(const QString& folder) {
+    FolderList folders;
+    if (!statement(line::kStartList, [&] { folders = FolderList{folder + kPathSeparator}; }))
+      return ScanEnd::WindowClosed;
+    ScanEnd collected = ScanEnd::Finished;
+    if (!statement(line::kCollectFolders,
+                   [&] { collected = GetSubDirectories2016(scan_, folders); }) ||
+        collected == ScanEnd::WindowClosed)
+      return ScanEnd::WindowClosed;
+    for (const QString& entry : std::as_const(folders))
+      if (!listFolder(entry)) return ScanEnd::WindowClosed;
+    return ScanEnd::Finished;
+  }
+
+ private:
+  // False when the window was closed while a failure was being reported.
+  bool listFolder(const QString& entry) {
+    QString folder;
+    if (!statement(line::kFolderOfEntry, [&] { folder = entry.chopped(1); })) return false;
+    QStringList names;
+    if (!statement(line::kFilesOfFolder,
+                   [&] { names = GetFilesInFolder(scan_.files, folder, pattern_); }))
+      return false;
+    for (const QString& name : std::as_const(names)) {
+      // Office and editor lock and backup files.
+      if (name.startsWith(u'~')) continue;
+      QString path;
+      if (!statement(line::kFilePath, [&] { path = folder + kPathSeparator + name; }))
+        return false;
+      if (!statement(line::kAppendFile, [&] { appendIfListable(path); })) return false;
+    }
+    return true;
+  }
+
+  void appendIfListable(const QString& path) {
+    if (IsExistingFile(scan_.files, path) && scan_.files.attributes(path) != kHiddenFile)
+      scan_.list.append(NormalizePath(path));
+  }
+
+  // Runs a statement; a reported failure lets the listing go on unless the
+  // window was closed while the report was open. False only then.
+  template <class Body>
+  bool statement(int line, Body&& body) {
+    return Statement(report_, line, std::forward<Body>(body)) || !scan_.pump.windowClosed();
+  }
+
+  FolderScanContext& scan_;
+  const QString& pattern_;
+  ReportingProcedure* report_;
+};
+
+}  // namespace
+
+ScanEnd AddFolderTree(FolderScanContext& scan, const QString& folder, const QString& pattern,
+                      ReportingProcedure* report) {
+  return TreeLister(scan, pattern, report).run(folder);
+}
+
+}  // namespace quillorn

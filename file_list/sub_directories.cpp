@@ -1,0 +1,147 @@
+// GetSubDirectories2016: collects a folder list's whole tree, level by level.
+
+#include <QStringView>
+
+#include "file_list/folder_scan.h"
+#include "file_list/path_rules.h"
+#include "platform/event_pump.h"
+#include "platform/failure.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "platform/scan_limits.h"
+#include "shell/error_report.h"
+#include "shell/path_tests.h"
+
+namespace quillorn {
+namespace {
+
+// Statement numbers shown in failure reports.
+namespace line {
+constexpr int kSearchableTest = 116;
+constexpr int kDeeperLevels = 150;
+constexpr int kAdmissionTest = 158;
+}  // namespace line
+
+constexpr int kSystemFolder = attribute::kDirectory | attribute::kHidden | attribute::kSystem;
+constexpr int kSystemFolderAlias = kSystemFolder | attribute::kAlias;
+
+// A system folder is never searched, except the root, which carries those
+// bits on some platforms but holds the whole tree.
+bool IsSearchable(FileSystem& files, const QString& folder) {
+  if (IsRootFolder(folder)) return true;
+  const int bits = files.attributes(folder);
+  return bits != kSystemFolder && bits != kSystemFolderAlias;
+}
+
+bool IsAdmittedName(const QString& name) {
+  // Names always fit the path limit on Linux (at most 255 bytes), so only
+  // their characters decide.
+  return !HasUnsafeChars(name) && !name.contains(u'?') && name != u"." && name != u"..";
+}
+
+bool IsLostFolderFailure(const Failure& failure) {
+  const int number = failure.errorNumber();
+  return number == ErrorNumberOf(FailureKind::PermissionDenied) ||
+         number == ErrorNumberOf(FailureKind::PathNotFound);
+}
+
+// One run over a folder list: examines each entry, collects the next level
+// in `sub_`, then lets that level collect its own.
+class SubDirectoryCollector {
+ public:
+  SubDirectoryCollector(FolderScanContext& scan, FolderList& list)
+      : scan_(scan),
+        list_(list),
+        report_(scan.dialogs, scan.owner, procedure::kSubDirectories) {}
+
+  ScanEnd run() {
+    // The list loses entries while it is examined; every entry it held at
+    // the start is examined once.
+    const FolderList entries = list_;
+    for (const QString& entry : entries)
+      if (examine(entry) == ScanEnd::WindowClosed) return ScanEnd::WindowClosed;
+    if (!sub_.isEmpty()) {
+      ScanEnd deeper = ScanEnd::Finished;
+      report_.step(line::kDeeperLevels, [&] { deeper = GetSubDirectories2016(scan_, sub_); });
+      if (deeper == ScanEnd::WindowClosed || scan_.pump.windowClosed())
+        return ScanEnd::WindowClosed;
+    }
+    return admitLevel();
+  }
+
+ private:
+  ScanEnd examine(const QString& entry) {
+    if (!FolderExists(scan_.files, entry) || !FitsPathLimit(entry)) return ScanEnd::Finished;
+    if (!scan_.pump.runPendingEvents()) return ScanEnd::WindowClosed;
+    if (!searchStarted_) {
+      // Before any folder has been searched a failing test is reported, and
+      // the next statement, the search, follows.
+      bool searchable = true;
+      if (!report_.step(line::kSearchableTest,
+                        [&] { searchable = IsSearchable(scan_.files, entry); })) {
+        if (scan_.pump.windowClosed()) return ScanEnd::WindowClosed;
+      }
+      if (!searchable) return ScanEnd::Finished;
+      searchStarted_ = true;
+      return search(entry);
+    }
+    try {
+      if (!IsSearchable(scan_.files, entry)) return ScanEnd::Finished;
+    } catch (const Failure& failure) {
+      dropIfLost(entry, failure);
+      return ScanEnd::Finished;
+    }
+    return search(entry);
+  }
+
+  // Adds the admitted direct sub-folders of entry to the next level. Once
+  // searching has begun, a failure abandons the folder without a message;
+  // a folder that cannot be listed leaves the list altogether.
+  ScanEnd search(const QString& entry) {
+    try {
+      for (const QString& name : scan_.files.subFolderNames(entry)) {
+        if (!scan_.pump.runPendingEvents()) return ScanEnd::WindowClosed;
+        if (IsAdmittedName(name)) sub_.append(entry + name + kPathSeparator);
+      }
+    } catch (const Failure& failure) {
+      dropIfLost(entry, failure);
+    }
+    return ScanEnd::Finished;
+  }
+
+  void dropIfLost(const QString& entry, const Failure& failure) {
+    if (IsLostFolderFailure(failure)) list_.removeOne(entry);
+  }
+
+  // Appends the collected level, now holding every deeper folder, to the
+  // list, leaving out what has become a system folder or vanished meanwhile.
+  ScanEnd admitLevel() {
+    for (const QString& entry : std::as_const(sub_)) {
+      if (!FolderExists(scan_.files, entry)) continue;
+      if (!scan_.pump.runPendingEvents()) return ScanEnd::WindowClosed;
+      // A failing test is reported and the next statement, the append,
+      // follows.
+      bool admitted = true;
+      if (!report_.step(line::kAdmissionTest,
+                        [&] { admitted = IsSearchable(scan_.files, entry); })) {
+        if (scan_.pump.windowClosed()) return ScanEnd::WindowClosed;
+      }
+      if (admitted) list_.append(entry);
+    }
+    return ScanEnd::Finished;
+  }
+
+  FolderScanContext& scan_;
+  FolderList& list_;
+  FolderList sub_;
+  ReportingProcedure report_;
+  bool searchStarted_ = false;
+};
+
+}  // namespace
+
+ScanEnd GetSubDirectories2016(FolderScanContext& scan, FolderList& list) {
+  return SubDirectoryCollector(scan, list).run();
+}
+
+}  // namespace quillorn

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "file_list/file_list_model.h"
+#include "file_list/folder_scan.h"
+#include "file_list/folder_tree.h"
+#include "support/test_platform.h"
+
+namespace quillorn::testing {
+
+// The real file system whose attribute query can also be made to fail for
+// chosen paths.
+class ScanFileSystem : public ScriptedFileSystem {
+ public:
+  QHash<QString, FailureKind> attributeFailures;
+
+  int attributes(const QString& path) override {
+    const auto it = attributeFailures.constFind(path);
+    if (it != attributeFailures.constEnd()) throw Failure(*it);
+    return ScriptedFileSystem::attributes(path);
+  }
+};
+
+// A real tree to scan, the doubles the scan works with and the list it fills.
+class FolderScanTest : public ::testing::Test {
+ protected:
+  FolderTree tree;
+  ScanFileSystem files;
+  TestPlatform platform;
+  FileListModel list;
+  FolderScanContext scan{files, platform.pump, platform.dialogs, nullptr, list};
+
+  // The rows, relative to the tree's root.
+  QStringList rows() const {
+    QStringList texts;
+    for (int i = 1; i <= list.count(); ++i) texts << list.textAt(i);
+    return tree.relative(texts);
+  }
+
+  // Lists the tree below relative (the root when empty) into the list.
+  void addTree(const QString& relative = {}, const QString& pattern = "*.*") {
+    const QString folder = relative.isEmpty() ? tree.root() : tree.path(relative);
+    ASSERT_EQ(AddFolderTree(scan, folder, pattern), ScanEnd::Finished);
+  }
+};
+
+}  // namespace quillorn::testing

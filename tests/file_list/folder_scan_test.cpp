@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "file_list/folder_scan_fixture.h"
+#include "platform/code_page.h"
+#include "shell/error_report.h"
+
+namespace quillorn {
+namespace {
+
+using testing::FolderScanTest;
+
+TEST_F(FolderScanTest, FoldersAreCollectedLevelByLevel) {
+  tree.folder("a/x");
+  tree.folder("b");
+  FolderList folders{tree.root() + "/"};
+  ASSERT_EQ(GetSubDirectories2016(scan, folders), ScanEnd::Finished);
+  EXPECT_EQ(tree.relative(folders), QStringList({"", "a/", "b/", "a/x/"}));
+}
+
+TEST_F(FolderScanTest, FilesAreListedFolderByFolder) {
+  tree.file("a/x/x.txt");
+  tree.file("b/b.txt");
+  tree.file("a/a.txt");
+  tree.file("r.txt");
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"r.txt", "a/a.txt", "b/b.txt", "a/x/x.txt"}));
+}
+
+TEST_F(FolderScanTest, OnlyNamesMatchingThePatternAreListed) {
+  for (const char* name : {"README", "a.doc", "b.txt", "sub/c.doc", "sub/d.docx", "e.DOC"})
+    tree.file(name);
+  const std::pair<QString, QStringList> cases[] = {
+      {"*.*", {"a.doc", "b.txt", "e.DOC", "README", "sub/c.doc", "sub/d.docx"}},
+      {"*.doc", {"a.doc", "sub/c.doc"}},
+  };
+  for (const auto& [pattern, expected] : cases) {
+    list.clear();
+    addTree({}, pattern);
+    EXPECT_EQ(rows(), expected) << pattern.toStdString();
+  }
+}
+
+TEST_F(FolderScanTest, DotFilesAreSkippedAndDotFoldersSearched) {
+  tree.file(".hidden");
+  tree.file(".config/settings.ini");
+  tree.file("visible.txt");
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"visible.txt", ".config/settings.ini"}));
+}
+
+TEST_F(FolderScanTest, SystemFoldersAreNeitherListedNorSearched) {
+  tree.file("sys/s.txt");
+  tree.file("sys/deep/d.txt");
+  tree.file("plain/p.txt");
+  for (const int bits : {22, 1046}) {
+    list.clear();
+    files.attributeOverrides.insert(tree.path("sys/"), bits);
+    addTree();
+    EXPECT_EQ(rows(), QStringList({"plain/p.txt"})) << bits;
+  }
+}
+
+TEST_F(FolderScanTest, ASystemFolderChosenAsStartHasOnlyItsOwnFilesListed) {
+  tree.file("sys/s.txt");
+  tree.file("sys/deep/d.txt");
+  files.attributeOverrides.insert(tree.path("sys/"), 22);
+  addTree("sys");
+  EXPECT_EQ(rows(), QStringList({"sys/s.txt"}));
+}
+
+TEST_F(FolderScanTest, AFolderThatCannotBeListedDisappearsWithItsFilesSilently) {
+  tree.file("locked/l.txt");
+  tree.file("locked/inner/i.txt");
+  tree.file("open/o.txt");
+  tree.file("r.txt");
+  for (const FailureKind kind : {FailureKind::PermissionDenied, FailureKind::PathNotFound}) {
+    list.clear();
+    files.listingFailures.insert(tree.path("locked/"), kind);
+    addTree();
+    EXPECT_EQ(rows(), QStringList({"r.txt", "open/o.txt"})) << ErrorNumberOf(kind);
+  }
+  EXPECT_TRUE(platform.dialogs.shown.empty());
+}
+
+TEST_F(FolderScanTest, AStartFolderThatCannotBeListedListsNothing) {
+  tree.file("r.txt");
+  files.listingFailures.insert(tree.root() + "/", FailureKind::PermissionDenied);
+  addTree();
+  EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(FolderScanTest, AnotherFailureWhileSearchingOnlyAbandonsThatFoldersSubFolders) {
+  tree.file("odd/o.txt");
+  tree.file("odd/inner/i.txt");
+  files.listingFailures.insert(tree.path("odd/"), FailureKind::InputOutputError);
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"odd/o.txt"}));
+  EXPECT_TRUE(platform.dialogs.shown.empty());
+}
+
+TEST_F(FolderScanTest, AFailureBeforeAnySearchIsReportedAndTheFolderStillSearched) {
+  tree.file("a/a.txt");
+  files.attributeFailures.insert(tree.root() + "/", FailureKind::InputOutputError);
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"a/a.txt"}));
+  EXPECT_EQ(platform.dialogs.messages(),
+            QStringList({ApplicationErrorText(procedure::kSubDirectories, 116,
+                                              DescriptionOf(FailureKind::InputOutputError))}));
+}
+
+TEST_F(FolderScanTest, WithAReportingProcedureAFailingFileIsReportedAndTheScanGoesOn) {
+  tree.file("a.txt");
+  tree.file("b.txt");
+  files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
+  ReportingProcedure report(platform.dialogs, nullptr, procedure::kAddFolder);
+  ASSERT_EQ(AddFolderTree(scan, tree.root(), "*.*", &report), ScanEnd::Finished);
+  EXPECT_EQ(rows(), QStringList({"b.txt"}));
+  EXPECT_EQ(platform.dialogs.messages(),
+            QStringList({ApplicationErrorText(procedure::kAddFolder, 134,
+                                              DescriptionOf(FailureKind::PermissionDenied))}));
+}
+
+TEST_F(FolderScanTest, WithoutAReportingProcedureTheFirstFailureLeavesTheScan) {
+  tree.file("a.txt");
+  tree.file("b.txt");
+  files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
+  EXPECT_THROW((void)AddFolderTree(scan, tree.root(), "*.*"), Failure);
+  EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(FolderScanTest, LinksToFoldersAreNotFollowedInsideTheTree) {
+  testing::FolderTree elsewhere;
+  elsewhere.file("outside.txt");
+  tree.file("a/a.txt");
+  tree.link("a/loop", tree.root());
+  tree.link("a/elsewhere", elsewhere.root());
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"a/a.txt"}));
+}
+
+TEST_F(FolderScanTest, ALinkChosenAsStartFolderIsScanned) {
+  testing::FolderTree target;
+  target.file("t.txt");
+  target.file("sub/s.txt");
+  tree.link("start", target.root());
+  addTree("start");
+  EXPECT_EQ(rows(), QStringList({"start/t.txt", "start/sub/s.txt"}));
+}
+
+TEST_F(FolderScanTest, FolderNamesWithUnsafeCharactersAreSkippedWithTheirTrees) {
+  const QString cyrillic = QStringView(u"\u043f\u0430\u043f\u043a\u0430").toString();
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  tree.file(cyrillic + "/c.txt");
+  tree.file(emoji + "/e.txt");
+  tree.file(QString("ctl") + QChar(1) + "/deep/x.txt");
+  tree.file("why?/q.txt");
+  tree.file(DecodeAnsi("raw\xff") + "/r.txt");
+  addTree();
+  EXPECT_EQ(rows(), QStringList({cyrillic + "/c.txt", emoji + "/e.txt"}));
+}
+
+TEST_F(FolderScanTest, TildeFilesAndNonRegularFilesAreSkipped) {
+  tree.file("~$report.doc");
+  tree.file("~backup.txt");
+  tree.file("what?.txt");
+  tree.file("note~.txt");
+  tree.fifo("pipe");
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"note~.txt", "what?.txt"}));
+}
+
+TEST_F(FolderScanTest, TheSameFolderScannedTwiceIsListedTwice) {
+  tree.file("a.txt");
+  addTree();
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"a.txt", "a.txt"}));
+}
+
+TEST_F(FolderScanTest, ClosingTheWindowMidScanStopsAtOnce) {
+  tree.file("a/a.txt");
+  tree.file("b/b.txt");
+  platform.pump.onPump = [&](int call) {
+    if (call == 2) platform.pump.markWindowClosed();
+  };
+  EXPECT_EQ(AddFolderTree(scan, tree.root(), "*.*"), ScanEnd::WindowClosed);
+  EXPECT_EQ(platform.pump.calls, 2);
+  EXPECT_EQ(list.count(), 0);
+}
+
+}  // namespace
+}  // namespace quillorn
