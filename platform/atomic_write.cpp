@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <random>
 
 #include "platform/failure.h"
 
@@ -15,15 +16,6 @@ namespace quillorn {
 namespace {
 
 constexpr int kMostLinksFollowed = 40;
-
-mode_t ProcessUmask() {
-  static const mode_t mask = [] {
-    const mode_t old = ::umask(0);
-    ::umask(old);
-    return old;
-  }();
-  return mask;
-}
 
 QByteArray FolderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
@@ -34,16 +26,21 @@ QByteArray FolderOf(const QByteArray& path) {
 
 QByteArray NameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
+struct Target {
+  QByteArray path;
+  std::optional<struct stat> existing;  // nothing when no file is there yet
+};
+
 // Follows symbolic links from path to the file they finally name, which need
 // not exist yet.
-QByteArray FinalTarget(QByteArray path) {
+Target FinalTarget(QByteArray path) {
   for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
     struct stat info {};
     if (::lstat(path.constData(), &info) != 0) {
-      if (errno == ENOENT) return path;
+      if (errno == ENOENT) return {path, std::nullopt};
       ThrowErrno(errno);
     }
-    if (!S_ISLNK(info.st_mode)) return path;
+    if (!S_ISLNK(info.st_mode)) return {path, info};
     char link[PATH_MAX];
     const ssize_t length = ::readlink(path.constData(), link, sizeof link);
     if (length < 0) ThrowErrno(errno);
@@ -87,20 +84,25 @@ void WriteInPlace(const QByteArray& path, QByteArrayView bytes) {
   if (::close(fd) != 0) ThrowErrno(errno);
 }
 
-QByteArray TemporaryNameTemplate(const QByteArray& target) {
+// Creates a new, empty temporary file next to target. It is created with the
+// permissions any new file gets (the kernel applies the umask).
+int CreateTemporary(const QByteArray& target, QByteArray& temporary) {
+  static std::mt19937_64 random(std::random_device{}());
   QByteArray name = NameOf(target);
   // Keep the temporary name within the 255-byte limit of a file name.
   if (name.size() > 200) name = "quillorn";
-  return FolderOf(target) + "/." + name + ".XXXXXX";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = FolderOf(target) + "/." + name + '.' + QByteArray::number(quint64(random()), 36);
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
-// Gives the finished temporary file the target's permissions (and owner)
-// or, for a new file, the permissions a new file would get.
+// Gives the finished temporary file the permissions and owner of the file it
+// replaces.
 void SettleTemporary(int fd, const std::optional<struct stat>& existing) {
-  if (!existing) {
-    if (::fchmod(fd, 0666 & ~ProcessUmask()) != 0) ThrowErrno(errno);
-    return;
-  }
+  if (!existing) return;
   if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
     [[maybe_unused]] const int ignored = ::fchown(fd, uid_t(-1), existing->st_gid);
   }
@@ -112,18 +114,11 @@ void SettleTemporary(int fd, const std::optional<struct stat>& existing) {
 }  // namespace
 
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
-  const QByteArray target = FinalTarget(native_path);
-  std::optional<struct stat> existing;
-  struct stat info {};
-  if (::stat(target.constData(), &info) == 0) {
-    RefuseUnwritable(target, info);
-    existing = info;
-  } else if (errno != ENOENT) {
-    ThrowErrno(errno);
-  }
+  const auto [target, existing] = FinalTarget(native_path);
+  if (existing) RefuseUnwritable(target, *existing);
 
-  QByteArray temporary = TemporaryNameTemplate(target);
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  QByteArray temporary;
+  const int fd = CreateTemporary(target, temporary);
   if (fd < 0) {
     const int error = errno;
     if (existing && (error == EACCES || error == EPERM)) return WriteInPlace(target, bytes);

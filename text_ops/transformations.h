@@ -7,9 +7,14 @@
 //
 // Line breaks: CR LF is one break, a lone LF is one break, a lone CR is an
 // ordinary character. Nothing is ever put between the CR and LF of a break.
+//
+// Every rule counts its insertions first and then fills a result of the exact
+// size, so a large file is held once as source and once as result.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <cstring>
 
 namespace quillorn {
 
@@ -18,81 +23,127 @@ struct TextUnits;
 
 template <>
 struct TextUnits<QString> {
+  using Unit = QChar;
   static constexpr char16_t kCr = u'\r';
   static constexpr char16_t kLf = u'\n';
+  // Position of needle in text at or after from, or -1.
+  static qsizetype find(const QString& text, const QString& needle, qsizetype from) {
+    return QStringView(text).indexOf(QStringView(needle), from);
+  }
 };
 
 template <>
 struct TextUnits<QByteArray> {
+  using Unit = char;
   static constexpr char kCr = '\r';
   static constexpr char kLf = '\n';
+  // memchr finds candidates for the first byte at memory speed; short
+  // needles in text rarely fail the comparison that follows. Long needles
+  // go to memmem, which stays linear on repetitive text.
+  static qsizetype find(const QByteArray& text, const QByteArray& needle, qsizetype from) {
+    const char* const begin = text.constData();
+    if (needle.size() > 8) {
+      const void* hit = ::memmem(begin + from, size_t(text.size() - from), needle.constData(),
+                                 size_t(needle.size()));
+      return hit ? static_cast<const char*>(hit) - begin : -1;
+    }
+    const char* const last = begin + text.size() - needle.size();
+    for (const char* at = begin + from; at <= last; ++at) {
+      at = static_cast<const char*>(std::memchr(at, needle[0], size_t(last - at + 1)));
+      if (!at) return -1;
+      if (std::memcmp(at + 1, needle.constData() + 1, size_t(needle.size() - 1)) == 0)
+        return at - begin;
+    }
+    return -1;
+  }
+};
+
+// Writes into a result of a size fixed in advance.
+template <class Str>
+class ResultWriter {
+ public:
+  explicit ResultWriter(qsizetype size) : result_(size, Qt::Uninitialized), at_(result_.data()) {}
+  void put(const typename TextUnits<Str>::Unit* units, qsizetype count) {
+    std::memcpy(at_, units, size_t(count) * sizeof *units);
+    at_ += count;
+  }
+  void put(const Str& text) { put(text.constData(), text.size()); }
+  Str take() { return std::move(result_); }
+
+ private:
+  Str result_;
+  typename TextUnits<Str>::Unit* at_;
 };
 
 template <class Str>
 qsizetype CountOccurrences(const Str& text, const Str& find) {
   if (find.isEmpty()) return 0;
   qsizetype count = 0;
-  for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.size()))
+  for (qsizetype at = TextUnits<Str>::find(text, find, 0); at >= 0;
+       at = TextUnits<Str>::find(text, find, at + find.size()))
     ++count;
   return count;
 }
 
-// Appends text to result with every occurrence of find replaced by by,
-// scanning left to right; occurrences never overlap and what is emitted is
-// never scanned again. An empty find copies the text unchanged.
-template <class Str>
-void AppendReplacingAll(Str& result, const Str& text, const Str& find, const Str& by) {
-  qsizetype from = 0;
-  if (!find.isEmpty()) {
-    for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, from)) {
-      result.append(text.constData() + from, at - from);
-      result.append(by);
-      from = at + find.size();
-    }
-  }
-  result.append(text.constData() + from, text.size() - from);
+// Calls visit(position) for every occurrence of find, scanning left to right;
+// occurrences never overlap.
+template <class Str, class Visit>
+void ForEachOccurrence(const Str& text, const Str& find, Visit&& visit) {
+  if (find.isEmpty()) return;
+  for (qsizetype at = TextUnits<Str>::find(text, find, 0); at >= 0;
+       at = TextUnits<Str>::find(text, find, at + find.size()))
+    visit(at);
 }
 
+// Every occurrence of find replaced by by; what is emitted is never scanned
+// again. An empty find leaves the text unchanged.
 template <class Str>
 Str ReplaceAll(const Str& text, const Str& find, const Str& by) {
   const qsizetype count = CountOccurrences(text, find);
   if (count == 0) return text;
-  Str result;
-  result.reserve(text.size() + count * (by.size() - find.size()));
-  AppendReplacingAll(result, text, find, by);
-  return result;
+  ResultWriter<Str> out(text.size() + count * (by.size() - find.size()));
+  qsizetype from = 0;
+  ForEachOccurrence(text, find, [&](qsizetype at) {
+    out.put(text.constData() + from, at - from);
+    out.put(by);
+    from = at + find.size();
+  });
+  out.put(text.constData() + from, text.size() - from);
+  return out.take();
+}
+
+// Inserts x at the positions breakPosition(at) for every LF at `at`, and
+// x also at the start (when at_start) or the end.
+template <class Str, class Position>
+Str InsertAtBreaks(const Str& text, const Str& x, bool at_start, Position break_position) {
+  const Str lf(1, TextUnits<Str>::kLf);
+  const qsizetype breaks = CountOccurrences(text, lf);
+  ResultWriter<Str> out(text.size() + (breaks + 1) * x.size());
+  if (at_start) out.put(x);
+  qsizetype from = 0;
+  ForEachOccurrence(text, lf, [&](qsizetype at) {
+    const qsizetype insert_at = break_position(at);
+    out.put(text.constData() + from, insert_at - from);
+    out.put(x);
+    from = insert_at;
+  });
+  out.put(text.constData() + from, text.size() - from);
+  if (!at_start) out.put(x);
+  return out.take();
 }
 
 // x at the start of the text and after every break.
 template <class Str>
 Str AddToLineStarts(const Str& text, const Str& x) {
-  const Str lf(1, TextUnits<Str>::kLf);
-  const qsizetype breaks = text.count(TextUnits<Str>::kLf);
-  Str result;
-  result.reserve(text.size() + (breaks + 1) * x.size());
-  result.append(x);
-  AppendReplacingAll(result, text, lf, lf + x);
-  return result;
+  return InsertAtBreaks(text, x, true, [](qsizetype lf) { return lf + 1; });
 }
 
 // x before every break (before the CR of a CR LF) and at the end.
 template <class Str>
 Str AddToLineEnds(const Str& text, const Str& x) {
-  const auto lf = TextUnits<Str>::kLf;
-  const qsizetype breaks = text.count(lf);
-  Str result;
-  result.reserve(text.size() + (breaks + 1) * x.size());
-  qsizetype from = 0;
-  for (qsizetype at = text.indexOf(lf); at >= 0; at = text.indexOf(lf, at + 1)) {
-    const bool crlf = at > 0 && text.at(at - 1) == TextUnits<Str>::kCr;
-    const qsizetype break_start = crlf ? at - 1 : at;
-    result.append(text.constData() + from, break_start - from);
-    result.append(x);
-    from = break_start;
-  }
-  result.append(text.constData() + from, text.size() - from);
-  result.append(x);
-  return result;
+  return InsertAtBreaks(text, x, false, [&text](qsizetype lf) {
+    return lf > 0 && text.at(lf - 1) == TextUnits<Str>::kCr ? lf - 1 : lf;
+  });
 }
 
 // The text's own first break (CR LF or LF), or LF when it has none.
@@ -106,11 +157,10 @@ Str FirstLineBreakOf(const Str& text) {
 
 template <class Str>
 Str Concatenated(const Str& head, const Str& text) {
-  Str result;
-  result.reserve(head.size() + text.size());
-  result.append(head);
-  result.append(text);
-  return result;
+  ResultWriter<Str> out(head.size() + text.size());
+  out.put(head);
+  out.put(text);
+  return out.take();
 }
 
 }  // namespace quillorn

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "text_ops/operations.h"
+#include "text_ops/transformations.h"
 
 namespace quillorn {
 namespace {
@@ -64,6 +65,23 @@ const RuleCase kRuleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rules, RuleTest, ::testing::ValuesIn(kRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillorn
+
+namespace quillorn {
+namespace {
+
+// Short and long needles take different search paths over raw bytes.
+TEST(ReplaceAllOnBytes, AgreesWithTheTextRuleForShortAndLongNeedles) {
+  const QString text = QStringLiteral("aaaaaaaaaaaaab abababab ünïcödé aaaaaaaaaaaaab");
+  for (const QString find : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("ünï"),
+                             QStringLiteral("aaaaaaaaaaaab"), QStringLiteral("missing needle!")}) {
+    const QByteArray bytes = ReplaceAll(text.toUtf8(), find.toUtf8(), QByteArray("<>"));
+    EXPECT_EQ(QString::fromUtf8(bytes), ReplaceAll(text, find, QStringLiteral("<>")))
+        << find.toStdString();
+  }
+}
 
 }  // namespace
 }  // namespace quillorn
