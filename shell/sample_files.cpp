@@ -1,0 +1,75 @@
+#include "shell/sample_files.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include "file_list/file_list_model.h"
+#include "file_list/folder_files.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/event_pump.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "shell/application_title.h"
+#include "shell/path_tests.h"
+#include "shell/scramble.h"
+#include "shell/settings.h"
+
+namespace quillorn {
+namespace {
+
+const QString kSampleFolderName = QStringLiteral("Samples");
+constexpr QChar kRecordSeparator = u'|';
+
+// The recorded paths; the empty record names none, two bars in a row give
+// an empty path.
+QStringList RecordedPaths(const QString& record) {
+  return record.isEmpty() ? QStringList() : record.split(kRecordSeparator);
+}
+
+}  // namespace
+
+QString SampleFolder(const QString& program_folder) {
+  return program_folder + kPathSeparator + kSampleFolderName;
+}
+
+QString SampleFolderWithSeparator(const QString& program_folder) {
+  return SampleFolder(program_folder) + kPathSeparator;
+}
+
+bool IsInFileList(const FileListModel& list, const QString& text) {
+  return list.contains(text);
+}
+
+bool RecordSampleFiles(Platform& platform) {
+  const QString folder = SampleFolderWithSeparator(platform.programFolder);
+  QStringList paths;
+  for (const QString& name : GetFilesInFolder(platform.files, SampleFolder(platform.programFolder),
+                                              QStringLiteral("*.*")))
+    paths.append(folder + name);
+  const auto scrambled = ScrambleText(platform.pump, paths.join(kRecordSeparator), kScrambleKey);
+  if (!scrambled) return false;
+  SaveSetting(platform.settings, setting::kSnapshot, *scrambled);
+  return true;
+}
+
+bool LoadSampleFiles(Platform& platform, QWidget* owner, FileListModel& list) {
+  const QString record = GetSetting(platform.settings, setting::kSnapshot, TruthText(false));
+  const auto unscrambled = UnscrambleText(platform.pump, record, kScrambleKey);
+  if (!unscrambled) return false;
+  for (const QString& path : RecordedPaths(*unscrambled)) {
+    // Checked before each append: a second load running while this one let
+    // events run may have listed the path meanwhile.
+    if (PathExists(platform.files, path) && !IsInFileList(list, path)) list.append(path);
+  }
+  const MessageAnswer answer =
+      platform.dialogs.showMessage(owner, kOpenSampleFolderQuestion, ApplicationTitle(),
+                                   MessageButtons::YesNo, MessageIcon::None);
+  if (platform.pump.windowClosed()) return false;
+  if (answer == MessageAnswer::Yes)
+    platform.desktop.openUrl(
+        QUrl::fromLocalFile(SampleFolderWithSeparator(platform.programFolder)));
+  return true;
+}
+
+}  // namespace quillorn
