@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "platform/qt_dialogs.h"
+#include "tests/ui/modal_driver.h"
+
+namespace quillorn::testing {
+namespace {
+
+TEST(DisplayLineBreaksTest, CarriageReturnsAloneOrWithLineFeedBecomeLineBreaks) {
+  EXPECT_EQ(WithDisplayLineBreaks("a\r\nb\r\rc\nd"), "a\nb\n\nc\nd");
+}
+
+struct FolderCase {
+  const char* chosen;
+  const char* returned;
+};
+
+class FolderResultTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderResultTest, FinalSlashGoesExceptOnTheRoot) {
+  EXPECT_EQ(FolderResult(GetParam().chosen), GetParam().returned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FolderResultTest,
+                         ::testing::Values(FolderCase{"/", "/"}, FolderCase{"/home/a/", "/home/a"},
+                                           FolderCase{"/home/a", "/home/a"}, FolderCase{"", ""}));
+
+// What a real message box showed and which button closed it.
+struct SeenMessage {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+MessageAnswer ShowReal(MessageButtons buttons, MessageIcon icon, QMessageBox::StandardButton press,
+                       SeenMessage& seen) {
+  WhenModalOpens([&seen, press](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    ASSERT_NE(box, nullptr);
+    seen = {box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text().remove('&');
+    box->button(press)->click();
+  });
+  QtDialogs dialogs;
+  return dialogs.showMessage(nullptr, "Done.\r\rSecond line", "Quillorn", buttons, icon);
+}
+
+TEST(QtDialogsMessageTest, OkBoxShowsPlainLinesAndAnswersOk) {
+  SeenMessage seen;
+  EXPECT_EQ(ShowReal(MessageButtons::Ok, MessageIcon::None, QMessageBox::Ok, seen),
+            MessageAnswer::Ok);
+  EXPECT_EQ(seen.title, "Quillorn");
+  EXPECT_EQ(seen.text, "Done.\n\nSecond line");
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+}
+
+TEST(QtDialogsMessageTest, YesNoWarningBoxAnswersTheButtonPressed) {
+  SeenMessage seen;
+  EXPECT_EQ(ShowReal(MessageButtons::YesNo, MessageIcon::Warning, QMessageBox::No, seen),
+            MessageAnswer::No);
+  EXPECT_EQ(ShowReal(MessageButtons::YesNo, MessageIcon::Warning, QMessageBox::Yes, seen),
+            MessageAnswer::Yes);
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+  EXPECT_EQ(seen.buttons.size(), 2);
+}
+
+class FolderPickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(QDir(root.path()).mkpath("start/inner")); }
+  QString start() const { return root.path() + "/start"; }
+
+  QTemporaryDir root;
+  QtDialogs dialogs;
+};
+
+TEST_F(FolderPickerTest, OpensInTheStartFolderAndReturnsTheChosenFolder) {
+  QString openedIn;
+  QString title;
+  WhenModalOpens([&](QWidget* widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    openedIn = dialog->directory().absolutePath();
+    title = dialog->windowTitle();
+    dialog->selectFile(start() + "/inner");
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Choose button
+  });
+  EXPECT_EQ(dialogs.pickFolder(nullptr, "Please select folder:", start()), start() + "/inner");
+  EXPECT_EQ(openedIn, start());
+  EXPECT_EQ(title, "Please select folder:");
+}
+
+TEST_F(FolderPickerTest, CancelReturnsTheEmptyText) {
+  WhenModalOpens([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+  EXPECT_EQ(dialogs.pickFolder(nullptr, "Please select folder:", root.path() + "/gone"), "");
+}
+
+TEST_F(FolderPickerTest, MissingStartFolderOpensElsewhereWithoutComplaint) {
+  QString openedIn;
+  WhenModalOpens([&](QWidget* widget) {
+    openedIn = qobject_cast<QFileDialog*>(widget)->directory().absolutePath();
+    qobject_cast<QDialog*>(widget)->reject();
+  });
+  dialogs.pickFolder(nullptr, "Please select folder:", root.path() + "/gone");
+  EXPECT_FALSE(openedIn.startsWith(root.path()));
+}
+
+TEST_F(FolderPickerTest, OpenFilesReturnsTheChosenFilesFullPaths) {
+  for (const char* name : {"a.txt", "b.txt"}) {
+    QFile file(start() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  WhenModalOpens([&](QWidget* widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    dialog->setDirectory(start());
+    dialog->selectFile("\"a.txt\" \"b.txt\"");
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Choose button
+  });
+  const OpenFilesResult result = dialogs.openFiles(nullptr, "Add File(s)", "All Files (*)");
+  EXPECT_EQ(result.paths, QStringList({start() + "/a.txt", start() + "/b.txt"}));
+}
+
+}  // namespace
+}  // namespace quillorn::testing
