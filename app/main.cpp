@@ -1,15 +1,12 @@
 #include <QApplication>
-#include <QHash>
-#include <QUrl>
 #include <cstdio>
-#include <random>
 
-#include "platform/desktop.h"
 #include "platform/event_pump.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/qt_desktop.h"
 #include "platform/qt_dialogs.h"
-#include "platform/settings_store.h"
+#include "platform/qt_settings_store.h"
 #include "ui/form1.h"
 
 namespace {
@@ -22,34 +19,6 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// Stand-ins until the settings store and the desktop services are built:
-// settings live for one run, the desktop knows no folders.
-class SessionSettingsStore : public quillorn::SettingsStore {
- public:
-  std::optional<QString> read(const QString& key) override {
-    const auto it = values_.constFind(key);
-    if (it == values_.constEnd()) return std::nullopt;
-    return *it;
-  }
-  void write(const QString& key, const QString& text) override { values_.insert(key, text); }
-
- private:
-  QHash<QString, QString> values_;
-};
-
-class PlainDesktop : public quillorn::Desktop {
- public:
-  void openUrl(const QUrl&) override {}
-  QString desktopFolder() override { return {}; }
-  QString homeFolder() override { return {}; }
-  int secondsSinceMidnight() override { return 0; }
-  void seedRandom(unsigned seed) override { engine_.seed(seed); }
-  double nextRandom() override { return std::uniform_real_distribution<double>(0, 1)(engine_); }
-
- private:
-  std::mt19937 engine_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,10 +30,10 @@ int main(int argc, char* argv[]) {
 
   quillorn::QtDialogs dialogs;
   quillorn::QtEventPump pump;
-  SessionSettingsStore settings;
-  PlainDesktop desktop;
-  quillorn::Platform platform{quillorn::RealFileSystem(), dialogs,  pump,
-                              settings,                   desktop, QCoreApplication::applicationDirPath()};
+  quillorn::QtSettingsStore settings;
+  quillorn::QtDesktop desktop;
+  quillorn::Platform platform{quillorn::RealFileSystem(), dialogs, pump, settings, desktop,
+                              QCoreApplication::applicationDirPath()};
 
   quillorn::Form1 form(platform);
   form.show();

@@ -4,7 +4,7 @@
 # Usage: window_appears.sh PATH_TO_QUILLORN
 set -u
 
-program=${1:?usage: $0 PATH_TO_QUILLORN}
+program=$(realpath "${1:?usage: $0 PATH_TO_QUILLORN}")
 timeout_ms=30000
 poll_ms=20
 
