@@ -44,7 +44,8 @@ done
 
 Xvfb "$display" -noreset -screen 0 1280x1024x24 >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+# The program's settings go to the private folder, never the user's own.
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 poll xwininfo -root >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$runtime/xvfb.log"; exit 1; }
 
