@@ -108,6 +108,25 @@ TEST_F(FolderScanTest, AFailureBeforeAnySearchIsReportedAndTheFolderStillSearche
                                               DescriptionOf(FailureKind::InputOutputError))}));
 }
 
+TEST_F(FolderScanTest, AFailingTestOfASubFolderIsReportedPerLevelAndTheFolderKept) {
+  tree.file("a/a.txt");
+  files.attributeFailures.insert(tree.path("a/"), FailureKind::InputOutputError);
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"a/a.txt"}));
+  const QString description = DescriptionOf(FailureKind::InputOutputError);
+  // Once where the sub-folder's own level examines it first, once where it
+  // is admitted to the list.
+  EXPECT_EQ(platform.dialogs.messages(),
+            QStringList({ApplicationErrorText(procedure::kSubDirectories, 116, description),
+                         ApplicationErrorText(procedure::kSubDirectories, 158, description)}));
+}
+
+TEST_F(FolderScanTest, AStartFolderWithAFinalSeparatorGivesCleanPaths) {
+  tree.file("sub/a.txt");
+  ASSERT_EQ(AddFolderTree(scan, tree.root() + "/", "*.*"), ScanEnd::Finished);
+  EXPECT_EQ(rows(), QStringList({"sub/a.txt"}));
+}
+
 TEST_F(FolderScanTest, WithAReportingProcedureAFailingFileIsReportedAndTheScanGoesOn) {
   tree.file("a.txt");
   tree.file("b.txt");
