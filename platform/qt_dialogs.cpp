@@ -71,7 +71,7 @@ QString QtDialogs::pickFolder(QWidget* owner, const QString& title, const QStrin
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setWindowModality(Qt::ApplicationModal);
   if (!start_folder.isEmpty() && QFileInfo(start_folder).isDir())
     dialog.setDirectory(QDir(start_folder).absolutePath());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -84,7 +84,7 @@ OpenFilesResult QtDialogs::openFiles(QWidget* owner, const QString& title,
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return {};
   return {dialog.selectedFiles()};
 }

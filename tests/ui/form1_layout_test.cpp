@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "tests/ui/form1_fixture.h"
@@ -70,6 +71,14 @@ TEST_F(Form1LayoutTest, WindowHasAFixedClientAreaAndNoMaximizeButton) {
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(Form1LayoutTest, WindowStartsCentredOnTheScreen) {
+  // The window is placed before its frame is known; a frame of a few pixels
+  // may shift it.
+  const QPoint offset =
+      form->frameGeometry().center() - form->screen()->availableGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 20);
 }
 
 TEST_F(Form1LayoutTest, SelectorOffersTheNineCatalogueEntriesIncludingTheSeparators) {
