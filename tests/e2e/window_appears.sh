@@ -35,19 +35,22 @@ poll() {
   return 0
 }
 
-# A display number that no running server holds.
-display=""
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "FAIL: no free display number"; exit 1; }
-
-Xvfb "$display" -noreset -screen 0 1280x1024x24 >"$runtime/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to fd 3 once it
+# accepts connections, so parallel runs never collide.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
+display_written() { [ -s "$runtime/display" ]; }
+if ! poll display_written; then
+  echo "FAIL: Xvfb did not start"
+  cat "$runtime/xvfb.log"
+  exit 1
+fi
+display=":$(tr -d '[:space:]' <"$runtime/display")"
+
 # The program's settings go to the private folder, never the user's own.
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-poll xwininfo -root >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$runtime/xvfb.log"; exit 1; }
+poll xwininfo -root >/dev/null 2>&1 || { echo "FAIL: no connection to Xvfb on $display"; exit 1; }
 
 cd "$runtime"
 "$program" >"$runtime/program.log" 2>&1 &
