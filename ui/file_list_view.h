@@ -1,16 +1,53 @@
 #pragma once
 
+#include <QCursor>
 #include <QTreeView>
+#include <optional>
+
+#include "file_list/drag_reorder.h"
 
 namespace quillorn {
 
 // The file list's view: one column in report view with a visible header that
-// the user can drag wider than the list.
-class FileListView : public QTreeView {
+// the user can drag wider than the list. It reports the mouse and key events
+// the window handles, and offers the reordering its row services.
+class FileListView : public QTreeView, public ReorderView {
   Q_OBJECT
 
  public:
   explicit FileListView(QWidget* parent = nullptr);
+
+  // The list's own pointer: the arrow, or the drag picture while dragging.
+  void showDragPointer(const std::optional<QCursor>& drag_cursor);
+  void showArrowPointer();
+
+  // ReorderView
+  int rowAt(QPoint position) override;
+  int selectedRow() override;
+  void selectRow(int row) override;
+  void ensureRowVisible(int row) override;
+  EdgeZone edgeZoneOf(QPoint position) override;
+
+ signals:
+  void mouseDown();
+  void itemClicked();
+  void mouseMoved(QPoint position);
+  void mouseUp();
+  void listDoubleClicked();
+  void keyDown(int key, Qt::KeyboardModifiers modifiers);
+  // Data dragged over the list; a handler refuses it with event->ignore().
+  void dragMovedOver(QDragMoveEvent* event);
+  void dropped(QDropEvent* event);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 };
 
 }  // namespace quillorn

@@ -10,6 +10,8 @@
 #include "file_list/file_list_model.h"
 #include "platform/event_pump.h"
 #include "platform/platform.h"
+#include "ui/file_list_view.h"
+#include "ui/list_pointer.h"
 #include "ui/pointer_rules.h"
 
 namespace quillorn {
@@ -17,6 +19,8 @@ namespace quillorn {
 Form1::Form1(Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), fileList_(new FileListModel(this)) {
   createControls();
+  dragReorder_ = std::make_unique<DragReorder>(*fileList_, *listView1_);
+  dragPointer_ = LoadDragPointer(platform_);
   new PointerRules(*this);
   connectHandlers();
   runStartUpSteps();
@@ -43,6 +47,14 @@ void Form1::connectHandlers() {
     if (on) Option2_Click();
   });
   connect(text1_, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+  connect(listView1_, &FileListView::mouseDown, this, &Form1::ListView1_MouseDown);
+  connect(listView1_, &FileListView::itemClicked, this, &Form1::ListView1_ItemClick);
+  connect(listView1_, &FileListView::mouseMoved, this, &Form1::ListView1_MouseMove);
+  connect(listView1_, &FileListView::mouseUp, this, &Form1::ListView1_MouseUp);
+  connect(listView1_, &FileListView::listDoubleClicked, this, &Form1::ListView1_DblClick);
+  connect(listView1_, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
+  connect(listView1_, &FileListView::dragMovedOver, this, &Form1::ListView1_OLEDragOver);
+  connect(listView1_, &FileListView::dropped, this, &Form1::ListView1_OLEDragDrop);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now == text1_) Text1_GotFocus();
   });
@@ -71,19 +83,6 @@ void Form1::closeEvent(QCloseEvent* event) {
   Form_Unload();
   event->accept();
 }
-
-// The handlers below are filled in as the commands behind them are built.
-void Form1::PushButton1_Click() {}
-void Form1::PushButton2_Click() {}
-void Form1::PushButton3_Click() {}
-void Form1::PushButton4_Click() {}
-void Form1::PushButton5_Click() {}
-void Form1::PushButton7_Click() {}
-void Form1::Combo1_Click() {}
-void Form1::Option1_Click() {}
-void Form1::Option2_Click() {}
-void Form1::Text1_Change() {}
-void Form1::Text1_GotFocus() {}
 
 // Closing the window ends the program: a long task that is running in the
 // middle of its loop sees this and returns without touching a widget.

@@ -2,11 +2,15 @@
 
 #include <QCursor>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
+#include "file_list/drag_reorder.h"
 #include "ui/window_pointer.h"
 
 class QComboBox;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -57,7 +61,10 @@ class Form1 : public QWidget {
   void setCustomPointer(const QCursor& cursor);
   bool hasCustomPointer() const { return customPointer_.has_value(); }
 
-  // Handlers, named after the control and the event.
+  // Handlers, named after the control and the event. Each group lives in
+  // its own file: form1_batch.cpp (the run), form1_list_handlers.cpp (the
+  // list's own editing), form1_fill_handlers.cpp (ways of filling the list),
+  // form1_settings_handlers.cpp (stored choices and the output folder).
   void PushButton1_Click();
   void PushButton2_Click();
   void PushButton3_Click();
@@ -69,7 +76,18 @@ class Form1 : public QWidget {
   void Option2_Click();
   void Text1_Change();
   void Text1_GotFocus();
+  void ListView1_MouseDown();
+  void ListView1_ItemClick();
+  void ListView1_MouseMove(QPoint position);
+  void ListView1_MouseUp();
+  void ListView1_DblClick();
+  void ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void ListView1_OLEDragOver(QDragMoveEvent* event);
+  void ListView1_OLEDragDrop(QDropEvent* event);
   void Form_Unload();
+
+  // The reordering state of the list (MouseIsDown, DragItem).
+  const DragReorder& dragReorder() const { return *dragReorder_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -80,11 +98,15 @@ class Form1 : public QWidget {
   void connectHandlers();
   void runStartUpSteps();
   void applyPointer();
+  bool isBusy() const { return pointer_ == WindowPointer::Busy; }
 
   Platform& platform_;
   FileListModel* fileList_;
   WindowPointer pointer_ = WindowPointer::Default;
   std::optional<QCursor> customPointer_;
+  std::optional<QCursor> dragPointer_;  // the list's pointer while dragging
+  std::unique_ptr<DragReorder> dragReorder_;
+  bool batchRunning_ = false;  // a second start during a run is ignored
 
   FileListView* listView1_ = nullptr;
   QComboBox* combo1_ = nullptr;

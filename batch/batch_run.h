@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "shell/error_report.h"
+#include "text_ops/catalogue.h"
+
+class QWidget;
+
+namespace quillorn {
+
+class BatchWindow;
+class Dialogs;
+class EventPump;
+class FileSystem;
+
+// The run behind "Start Adding Text To All Files": the chosen operation
+// applied to every listed file, each result written to the output folder
+// under its name with ".txt" as extension. Each step carries the number a
+// failure report shows; a failed step is reported and the run goes on with
+// the next one.
+class BatchRun {
+ public:
+  BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump,
+           QWidget* owner);
+
+  // Runs to the end, or returns at once when the window is closed meanwhile.
+  void run();
+
+ private:
+  enum class Ask { Ask, Keep };
+  using Entry = std::optional<QString>;  // nothing: cancelled, or never typed
+
+  bool processFile(int index);  // false when the window was closed
+  void applyBranch(OperationId id, int index, const QString& source, const QString& output);
+  void findAndReplace(int index, const QString& source, const QString& output);
+  void addText(OperationId id, int index, const QString& source, const QString& output);
+  void insertAroundEach(OperationId id, int index, const QString& source, const QString& output);
+  void showFinalMessage();
+  void resetWindow();
+
+  Entry prompt(int line, int index, const QString& text, const QString& title = {});
+  Ask askFlagFromOptions();
+  QString outputNameOf(const QString& source);
+  void showMessage(int line, const QString& text);
+
+  BatchWindow& window_;
+  FileSystem& files_;
+  Dialogs& dialogs_;
+  EventPump& pump_;
+  QWidget* owner_;
+  ReportingProcedure procedure_;
+
+  Ask askFirst_ = Ask::Ask;
+  Ask askSecond_ = Ask::Ask;
+  Entry search_, replacement_, x_, y_;
+  bool cancelled_ = false;
+  bool outputWritten_ = false;
+};
+
+}  // namespace quillorn

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace quillorn {
+
+// What a batch run reads from and shows on the main window. The run reads
+// every value afresh when it needs it, since other handlers may change the
+// window while the run lets events through.
+class BatchWindow {
+ public:
+  virtual ~BatchWindow() = default;
+
+  virtual int fileCount() = 0;
+  // The path in row index (from 1); throws Failure when there is no such row.
+  virtual QString fileAt(int index) = 0;
+  virtual QString outputFolderText() = 0;
+  virtual QString operationText() = 0;
+  virtual bool sameChangeForAllFiles() = 0;  // "Apply same change to all files"
+  virtual bool askForEachFile() = 0;         // "Ask and apply different change for each file"
+
+  virtual void showBusyPointer() = 0;
+  virtual void showDefaultPointer() = 0;
+  virtual void setProgressValue(double percent) = 0;
+  virtual void setProgressText(const QString& text) = 0;
+};
+
+}  // namespace quillorn

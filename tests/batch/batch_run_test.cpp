@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "file_list/file_list_model.h"
+#include "shell/error_report.h"
+#include "support/temp_files.h"
+#include "ui/form1.h"
+#include "ui/form1_fixture.h"
+#include "ui/progress_bar.h"
+
+namespace quillorn {
+namespace {
+
+using testing::ShownDialog;
+using testing::TempFolder;
+
+enum Selector { kLineStarts = 0, kLineEnds, kBefore, kAfter, kSeparator, kPrepend, kEnter, kFind = 8 };
+
+class BatchRunTest : public testing::Form1Test {
+ protected:
+  void SetUp() override {
+    createForm();
+    form->text1()->setText(out.path());
+  }
+
+  QString addSource(const QString& name, const QByteArray& bytes) {
+    const QString path = in.write(name, bytes);
+    form->fileList().append(path);
+    return path;
+  }
+  void choose(Selector entry, bool same_for_all = true) {
+    form->combo1()->setCurrentIndex(entry);
+    (same_for_all ? form->option1() : form->option2())->setChecked(true);
+  }
+  void answer(std::initializer_list<std::optional<QString>> answers) {
+    for (const auto& a : answers) test.dialogs.inputAnswers.push_back(a);
+  }
+  void start() { form->pushButton2()->click(); }
+  QByteArray output(const QString& name) const { return TempFolder::read(out.file(name)); }
+  bool outputExists(const QString& name) const { return QFile::exists(out.file(name)); }
+  QStringList messages() const { return test.dialogs.messages(); }
+
+  TempFolder in;
+  TempFolder out;
+};
+
+TEST_F(BatchRunTest, EmptyListOnlySaysSo) {
+  start();
+  EXPECT_EQ(messages(), QStringList{"No files added."});
+  EXPECT_EQ(form->progressBar1()->text(), QStringLiteral("Progress Bar"));
+  EXPECT_EQ(form->windowPointer(), WindowPointer::Default);
+}
+
+TEST_F(BatchRunTest, OutputFolderMustBeAnExistingFolder) {
+  const QString file = addSource("a.doc", "x");
+  for (const QString& folder : {QString(), file, out.file("missing")}) {
+    test.dialogs.shown.clear();
+    form->text1()->setText(folder);
+    start();
+    EXPECT_EQ(messages(), QStringList{"Folder does not exist. Please select another folder."})
+        << folder.toStdString();
+  }
+  EXPECT_TRUE(test.dialogs.prompts().isEmpty());
+}
+
+TEST_F(BatchRunTest, SeparatorDoesNothingButReset) {
+  addSource("a.doc", "x");
+  choose(kSeparator);
+  form->progressBar1()->setText("stale");
+  start();
+  EXPECT_TRUE(test.dialogs.shown.empty());
+  EXPECT_EQ(form->progressBar1()->text(), QStringLiteral("Progress Bar"));
+  EXPECT_FALSE(outputExists("a.txt"));
+}
+
+TEST_F(BatchRunTest, NoRecognisedOperationVisitsFilesWithoutWriting) {
+  addSource("a.doc", "x");
+  form->combo1()->setCurrentIndex(-1);
+  start();
+  EXPECT_FALSE(outputExists("a.txt"));
+  EXPECT_EQ(messages(), QStringList{"Entry is blank"});
+}
+
+TEST_F(BatchRunTest, SameChangeForAllFilesAsksOnceAndWritesEveryFile) {
+  addSource("a.doc", "1\r\n2");
+  addSource("b.log", "3\n");
+  addSource("c", "4");
+  choose(kLineStarts);
+  answer({"> "});
+  start();
+  EXPECT_EQ(test.dialogs.prompts(), QStringList{"Enter text to add: "});
+  EXPECT_EQ(test.dialogs.shown.front().title, QStringLiteral("Quillorn"));
+  EXPECT_EQ(output("a.txt"), QByteArray("> 1\r\n> 2"));
+  EXPECT_EQ(output("b.txt"), QByteArray("> 3\n> "));
+  EXPECT_EQ(output("c.txt"), QByteArray("> 4"));  // a name without "." is still written
+  EXPECT_EQ(messages(), (QStringList{ApplicationErrorText(procedure::kBatchRun, 142,
+                                                          "File name has no extension"),
+                                     "Done."}));
+  EXPECT_EQ(form->progressBar1()->value(), 0);
+  EXPECT_EQ(form->windowPointer(), WindowPointer::Default);
+}
+
+TEST_F(BatchRunTest, PerFileAsksEachFileAndABlankEntrySkipsOnlyThatFile) {
+  addSource("a.doc", "a");
+  addSource("b.doc", "b");
+  addSource("c.doc", "c");
+  choose(kLineEnds, false);
+  answer({"1", "", "3"});
+  start();
+  EXPECT_EQ(test.dialogs.prompts(),
+            (QStringList{"File 1. Enter text to add: ", "File 2. Enter text to add: ",
+                         "File 3. Enter text to add: "}));
+  EXPECT_EQ(output("a.txt"), QByteArray("a1"));
+  EXPECT_FALSE(outputExists("b.txt"));
+  EXPECT_EQ(output("c.txt"), QByteArray("c3"));
+  EXPECT_EQ(messages(), QStringList{"Done."});
+}
+
+TEST_F(BatchRunTest, FinalMessageFollowsTheLastFilesOutput) {
+  addSource("a.doc", "a");
+  addSource("b.doc", "b");
+  choose(kPrepend, false);
+  answer({"x", ""});
+  start();
+  EXPECT_EQ(messages(), QStringList{"Entry is blank"});
+
+  // A blank entry for all files writes nothing, but an output left from an
+  // earlier run still counts.
+  test.dialogs.shown.clear();
+  choose(kPrepend, true);
+  answer({""});
+  out.write("b.txt", "earlier");
+  start();
+  EXPECT_EQ(output("a.txt"), QByteArray("xa"));
+  EXPECT_EQ(messages(), QStringList{"Done."});
+}
+
+TEST_F(BatchRunTest, CancelSkipsTheRestWithoutAFinalMessage) {
+  addSource("a.doc", "a");
+  addSource("b.doc", "b");
+  addSource("c.doc", "c");
+  choose(kPrepend, false);
+  answer({"x", std::nullopt});
+  start();
+  EXPECT_EQ(output("a.txt"), QByteArray("xa"));
+  EXPECT_FALSE(outputExists("b.txt"));
+  EXPECT_FALSE(outputExists("c.txt"));
+  EXPECT_EQ(test.dialogs.prompts().size(), 2);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(test.pump.calls, 6);  // the loop still ran to its end
+  EXPECT_EQ(form->progressBar1()->text(), QStringLiteral("Progress Bar"));
+}
+
+TEST_F(BatchRunTest, InsertAsksYThenXWithThePerFilePrefix) {
+  addSource("a.doc", "a-b-c");
+  choose(kBefore, false);
+  answer({"-", "+"});
+  start();
+  EXPECT_EQ(test.dialogs.prompts(), (QStringList{"File 1. Enter y: ", "File 1. Enter x: "}));
+  EXPECT_EQ(output("a.txt"), QByteArray("a+-b+-c"));
+}
+
+TEST_F(BatchRunTest, EveryOperationWritesItsResult) {
+  struct Case {
+    Selector entry;
+    std::vector<std::optional<QString>> answers;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {kLineStarts, {"#"}, "#a\r\n#b"},  {kLineEnds, {";"}, "a;\r\nb;"},
+      {kBefore, {"\r\n", "|"}, "a|\r\nb"}, {kAfter, {"a", "!"}, "a!\r\nb"},
+      {kPrepend, {"*"}, "*a\r\nb"},       {kEnter, {}, "\r\na\r\nb"},
+      {kFind, {"\r\n", " "}, "a b"},
+  };
+  addSource("s.doc", "a\r\nb");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.entry));
+    choose(c.entry);
+    for (const auto& a : c.answers) test.dialogs.inputAnswers.push_back(a);
+    start();
+    EXPECT_EQ(output("s.txt"), c.expected);
+  }
+}
+
+TEST_F(BatchRunTest, FindAndReplaceAsksUnderItsOwnTitleAndAllowsEmptyTexts) {
+  addSource("a.doc", "keep");
+  choose(kFind);
+  answer({"", ""});
+  start();
+  ASSERT_EQ(test.dialogs.prompts().size(), 2);
+  EXPECT_EQ(test.dialogs.shown[0].title, QStringLiteral("Find and Replace x"));
+  EXPECT_EQ(test.dialogs.shown[1].text,
+            QStringLiteral("Please enter characters you would like to replace with: "));
+  EXPECT_EQ(output("a.txt"), QByteArray("keep"));
+  EXPECT_EQ(messages(), QStringList{"Done."});
+}
+
+TEST_F(BatchRunTest, LaterSourceWinsASharedOutputAndATxtSourceIsReplacedInPlace) {
+  addSource("a.doc", "doc");
+  addSource("a.log", "log");
+  const QString in_place = addSource("b.txt", "text");
+  form->text1()->setText(in.path());
+  choose(kPrepend);
+  answer({">"});
+  start();
+  EXPECT_EQ(TempFolder::read(in.file("a.txt")), QByteArray(">log"));
+  EXPECT_EQ(TempFolder::read(in_place), QByteArray(">text"));
+}
+
+TEST_F(BatchRunTest, FailuresAreReportedAtTheirStepAndTheRunGoesOn) {
+  addSource("unreadable.doc", "a");
+  addSource("full.doc", "b");
+  addSource("fine.doc", "c");
+  out.write("full.txt", "old output");
+  test.files.beforeRead = [](const QString& path) {
+    if (path.endsWith("unreadable.doc")) throw Failure(FailureKind::PermissionDenied);
+  };
+  test.files.beforeWrite = [](const QString& path) {
+    if (path.endsWith("full.txt")) throw Failure(FailureKind::DiskFull);
+  };
+  choose(kLineStarts);
+  answer({"#"});
+  start();
+  EXPECT_EQ(messages(),
+            (QStringList{ApplicationErrorText(procedure::kBatchRun, 186, "Permission denied"),
+                         ApplicationErrorText(procedure::kBatchRun, 186, "Disk full"), "Done."}));
+  EXPECT_FALSE(outputExists("unreadable.txt"));
+  EXPECT_EQ(output("full.txt"), QByteArray("old output"));
+  EXPECT_EQ(output("fine.txt"), QByteArray("#c"));
+}
+
+TEST_F(BatchRunTest, RowsRemovedDuringTheRunAreReportedNotRead) {
+  addSource("a.doc", "a");
+  addSource("b.doc", "b");
+  choose(kEnter);
+  test.pump.onPump = [&](int call) {
+    if (call == 1) form->fileList().clear();
+  };
+  start();
+  EXPECT_EQ(messages(),
+            (QStringList{ApplicationErrorText(procedure::kBatchRun, 120, "Division by zero"),
+                         ApplicationErrorText(procedure::kBatchRun, 122, "Subscript out of range"),
+                         ApplicationErrorText(procedure::kBatchRun, 120, "Division by zero"),
+                         ApplicationErrorText(procedure::kBatchRun, 122, "Subscript out of range"),
+                         "Entry is blank"}));
+  EXPECT_FALSE(outputExists("a.txt"));
+}
+
+TEST_F(BatchRunTest, SecondStartDuringARunIsIgnored) {
+  addSource("a.doc", "a");
+  choose(kEnter);
+  test.pump.onPump = [&](int) { form->pushButton2()->click(); };
+  start();
+  EXPECT_EQ(messages(), QStringList{"Done."});
+  EXPECT_EQ(output("a.txt"), QByteArray("\na"));
+}
+
+TEST_F(BatchRunTest, ClosingTheWindowEndsTheRunAtOnce) {
+  addSource("a.doc", "a");
+  addSource("b.doc", "b");
+  choose(kEnter);
+  test.pump.onPump = [&](int call) {
+    if (call == 3) form->close();  // before the second file
+  };
+  start();
+  EXPECT_TRUE(outputExists("a.txt"));
+  EXPECT_FALSE(outputExists("b.txt"));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace quillorn
