@@ -28,7 +28,11 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QTemporaryDir work;
   try {
-    RunCoreCases(work.path(), QCoreApplication::applicationFilePath());
+    const QString only = qEnvironmentVariable("QUILLORN_BENCH_ONLY");  // core, window or scan
+    if (only.isEmpty() || only == QLatin1String("core"))
+      RunCoreCases(work.path(), QCoreApplication::applicationFilePath());
+    if (only.isEmpty() || only == QLatin1String("window")) RunWindowCases(work.path());
+    if (only.isEmpty() || only == QLatin1String("scan")) RunScanCases(work.path());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "benchmark failed: %s\n", error.what());
     return 1;
