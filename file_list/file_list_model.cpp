@@ -75,8 +75,17 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
-    return kFileListHeading;
+    return heading_;
   return {};
+}
+
+}  // namespace quillorn
+
+namespace quillorn {
+
+void FileListModel::setHeading(const QString& heading) {
+  heading_ = heading;
+  emit headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
 }  // namespace quillorn

@@ -33,6 +33,9 @@ class FileListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  // The heading of the list's one column; empty until start-up adds it.
+  void setHeading(const QString& heading);
+
   // Announces rows appended since the last announcement.
   void announcePendingRows();
 
@@ -40,6 +43,7 @@ class FileListModel : public QAbstractListModel {
   void checkIndex(int index) const;
 
   std::vector<QString> rows_;
+  QString heading_;
   int announced_ = 0;
   bool announcementQueued_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/error_report.h"
 #include "text_ops/catalogue.h"
+#include "ui/file_list_column.h"
 #include "ui/form1.h"
 #include "ui/look_and_feel.h"
 
@@ -22,6 +23,8 @@ void Form1::runStartUpSteps() {
   load.step(108, [&] {
     if (handCursorFileExists) LoadHandCursor(*this);
   });
+  load.step(128, [&] { AddFileListColumn(*this); });
+  load.step(130, [&] { SetFileListColumnWidth(*this); });
   int line = 132;
   for (const CatalogueEntry& entry : OperationCatalogue()) {
     load.step(line, [&] { combo1_->addItem(entry.label); });

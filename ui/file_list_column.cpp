@@ -1,0 +1,22 @@
+#include "ui/file_list_column.h"
+
+#include <QHeaderView>
+
+#include "file_list/file_list_model.h"
+#include "ui/file_list_view.h"
+#include "ui/form1.h"
+#include "ui/twips.h"
+
+namespace quillorn {
+
+namespace {
+constexpr int kColumnWidthTwips = 7000;
+}
+
+void AddFileListColumn(Form1& form) { form.fileList().setHeading(kFileListHeading); }
+
+void SetFileListColumnWidth(Form1& form) {
+  form.listView1()->header()->resizeSection(0, kColumnWidthTwips / kTwipsPerPixel);
+}
+
+}  // namespace quillorn
