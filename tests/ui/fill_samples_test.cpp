@@ -1,0 +1,88 @@
+// "Load Sample/Example Files" through the main window.
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QUrl>
+
+#include "shell/application_title.h"
+#include "shell/error_report.h"
+#include "shell/sample_files.h"
+#include "shell/settings.h"
+#include "tests/ui/fill_fixture.h"
+
+namespace quillorn::testing {
+namespace {
+
+class LoadSamplesTest : public FillTest {
+ protected:
+  QString samplePath(const QString& name) const {
+    return platform.programFolder + "/Samples/" + name;
+  }
+
+  // Puts the files into the sample folder and records them, as the first
+  // start does.
+  void recordSamples(const QStringList& names) {
+    QDir().mkpath(platform.programFolder + "/Samples");
+    for (const QString& name : names) {
+      QFile file(samplePath(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(RecordSampleFiles(platform));
+  }
+
+  QStringList questions() const {
+    QStringList asked;
+    for (const ShownDialog& d : test.dialogs.shown)
+      if (d.kind == ShownDialog::Kind::Message && d.text == kOpenSampleFolderQuestion &&
+          d.buttons == MessageButtons::YesNo && d.icon == MessageIcon::None &&
+          d.title == ApplicationTitle())
+        asked << d.text;
+    return asked;
+  }
+};
+
+TEST_F(LoadSamplesTest, TheRecordedFilesAreAddedOnceAndTheQuestionAskedEveryTime) {
+  recordSamples({"c.txt", "a.txt", "b.txt"});
+  form->pushButton3()->click();
+  form->pushButton3()->click();
+  EXPECT_EQ(rows(), QStringList({samplePath("a.txt"), samplePath("b.txt"), samplePath("c.txt")}));
+  EXPECT_EQ(questions().size(), 2);
+  EXPECT_EQ(test.dialogs.shown.size(), 2u);
+  EXPECT_TRUE(test.desktop.opened.empty());
+}
+
+TEST_F(LoadSamplesTest, YesOpensTheSampleFolderOnce) {
+  recordSamples({"a.txt"});
+  test.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
+  form->pushButton3()->click();
+  EXPECT_EQ(test.desktop.opened,
+            std::vector<QUrl>({QUrl::fromLocalFile(platform.programFolder + "/Samples/")}));
+}
+
+TEST_F(LoadSamplesTest, ClosingTheWindowWhileTheRecordIsReadEndsTheCommand) {
+  recordSamples({"a.txt", "b.txt"});
+  int pumps = 0;
+  test.pump.onPump = [&](int) {
+    ++pumps;
+    form->close();
+  };
+  form->pushButton3()->click();
+  EXPECT_EQ(pumps, 1);
+  EXPECT_EQ(form->fileList().count(), 0);
+  EXPECT_TRUE(test.dialogs.shown.empty());
+}
+
+TEST_F(LoadSamplesTest, AFailureIsReportedUnderTheButtonAtLine100) {
+  recordSamples({"a.txt"});
+  test.pump.onPump = [&](int) { throw Failure(FailureKind::OutOfMemory); };
+  form->pushButton3()->click();
+  test.pump.onPump = nullptr;
+  EXPECT_EQ(test.dialogs.messages(),
+            QStringList({ApplicationErrorText(procedure::kLoadSamples, 100,
+                                              DescriptionOf(FailureKind::OutOfMemory))}));
+  EXPECT_TRUE(questions().isEmpty());
+}
+
+}  // namespace
+}  // namespace quillorn::testing
