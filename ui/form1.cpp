@@ -24,6 +24,10 @@ Form1::Form1(Platform& platform, QWidget* parent)
   new PointerRules(*this);
   connectHandlers();
   runStartUpSteps();
+  // Every change of the selected row counts, made by the user or the program.
+  // Connected only once the selector is filled: adding its first row selects
+  // that row, which would overwrite the stored choice before start-up reads it.
+  connect(combo1_, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
   centreOnScreen();
 }
 
@@ -36,8 +40,6 @@ void Form1::connectHandlers() {
   connect(pushButton4_, &QPushButton::clicked, this, &Form1::PushButton4_Click);
   connect(pushButton5_, &QPushButton::clicked, this, &Form1::PushButton5_Click);
   connect(pushButton7_, &QPushButton::clicked, this, &Form1::PushButton7_Click);
-  // Every change of the selected row counts, made by the user or the program.
-  connect(combo1_, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
   // An option button is clicked when it becomes selected, also by the
   // program; being cleared by its partner is no click.
   connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
