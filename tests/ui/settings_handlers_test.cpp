@@ -1,0 +1,224 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/platform.h"
+#include "platform/qt_settings_store.h"
+#include "shell/settings.h"
+#include "tests/ui/form1_fixture.h"
+#include "ui/form1_restore.h"
+
+namespace quillorn::testing {
+namespace {
+
+const QString kDesktopDefault = QStringLiteral("/home/ada/Desktop/");
+
+// The four restore steps in the order start-up runs them.
+void RestoreAll(Form1& form) {
+  RestoreSelector(form);
+  RestoreOption1(form);
+  RestoreOption2(form);
+  RestoreOutputFolder(form, kDesktopDefault);
+}
+
+class SettingsHandlersTest : public Form1Test {
+ protected:
+  void SetUp() override { createForm(); }
+
+  MemorySettingsStore& store() { return test.settings; }
+  QString stored(const QString& key) { return store().values.value(key, "<absent>"); }
+};
+
+TEST_F(SettingsHandlersTest, FirstStartRestoresTheDefaultsAndStoresThemAll) {
+  RestoreAll(*form);
+  EXPECT_EQ(form->combo1()->currentIndex(), 0);
+  EXPECT_TRUE(form->option1()->isChecked());
+  EXPECT_FALSE(form->option2()->isChecked());
+  EXPECT_EQ(form->text1()->text(), kDesktopDefault);
+  const QHash<QString, QString> expected = {{"Combo1", "0"},
+                                            {"Option1", "True"},
+                                            {"Option2", "False"},
+                                            {"Output Folder", kDesktopDefault}};
+  EXPECT_EQ(store().values, expected);
+  EXPECT_TRUE(test.dialogs.shown.empty());
+}
+
+TEST(SettingsHandlersStartTest, FillingTheSelectorLeavesTheStoredChoiceForTheRestore) {
+  TestPlatform test;
+  test.settings.values.insert("Combo1", "6");
+  Form1 form(test.platform);
+  EXPECT_TRUE(test.settings.writtenKeys.empty());
+  RestoreSelector(form);
+  EXPECT_EQ(form.combo1()->currentIndex(), 6);
+}
+
+TEST_F(SettingsHandlersTest, ChangingTheSelectedRowStoresItsIndex) {
+  form->combo1()->setCurrentIndex(5);
+  EXPECT_EQ(stored("Combo1"), "5");
+  form->combo1()->setCurrentIndex(-1);
+  EXPECT_EQ(stored("Combo1"), "-1");
+  EXPECT_EQ(store().writtenKeys, (std::vector<QString>{"Combo1", "Combo1"}));
+}
+
+TEST_F(SettingsHandlersTest, ClickingAnOptionStoresBothButtonsOption1First) {
+  QTest::mouseClick(form->option2(), Qt::LeftButton);
+  EXPECT_EQ(stored("Option1"), "False");
+  EXPECT_EQ(stored("Option2"), "True");
+  QTest::mouseClick(form->option1(), Qt::LeftButton);
+  EXPECT_EQ(stored("Option1"), "True");
+  EXPECT_EQ(stored("Option2"), "False");
+  EXPECT_EQ(store().writtenKeys,
+            (std::vector<QString>{"Option1", "Option2", "Option1", "Option2"}));
+}
+
+// A store that refuses every write costs the values, not the program: the
+// controls take the user's choices and no report is shown.
+TEST_F(SettingsHandlersTest, UnwritableStoreLeavesTheControlsWorking) {
+  store().refuseWrites = true;
+  form->combo1()->setCurrentIndex(3);
+  QTest::mouseClick(form->option2(), Qt::LeftButton);
+  QTest::keyClicks(form->text1(), "/srv");
+  EXPECT_EQ(form->combo1()->currentIndex(), 3);
+  EXPECT_TRUE(form->option2()->isChecked());
+  EXPECT_EQ(form->text1()->text(), "/srv");
+  EXPECT_TRUE(store().values.isEmpty());
+  EXPECT_TRUE(test.dialogs.shown.empty());
+}
+
+TEST_F(SettingsHandlersTest, UnwritableStoreStillLetsTheRestoreSetTheControls) {
+  store().values = {{"Combo1", "4"}, {"Option1", "False"}, {"Option2", "True"}};
+  store().refuseWrites = true;
+  RestoreAll(*form);
+  EXPECT_EQ(form->combo1()->currentIndex(), 4);
+  EXPECT_TRUE(form->option2()->isChecked());
+  EXPECT_EQ(form->text1()->text(), kDesktopDefault);
+}
+
+// Stored selector texts and the row each one selects.
+struct SelectorCase {
+  const char* stored;
+  int row;
+};
+
+class SelectorRestoreTest : public SettingsHandlersTest,
+                            public ::testing::WithParamInterface<SelectorCase> {};
+
+TEST_P(SelectorRestoreTest, SelectsTheStoredRowAndStoresItsIndex) {
+  store().values.insert("Combo1", GetParam().stored);
+  RestoreSelector(*form);
+  EXPECT_EQ(form->combo1()->currentIndex(), GetParam().row);
+  EXPECT_EQ(stored("Combo1"), QString::number(GetParam().row));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SelectorRestoreTest,
+                         ::testing::Values(SelectorCase{"2.5", 2}, SelectorCase{"3.5", 4},
+                                           SelectorCase{" 7 ", 7}, SelectorCase{"8", 8},
+                                           SelectorCase{"-1", -1}));
+
+// Stored selector texts that are no row of the nine.
+class BadSelectorRestoreTest : public SettingsHandlersTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadSelectorRestoreTest, FailsAndLeavesTheSelectorAsItWas) {
+  form->combo1()->setCurrentIndex(3);
+  store().writtenKeys.clear();
+  store().values.insert("Combo1", GetParam());
+  EXPECT_THROW(RestoreSelector(*form), Failure);
+  EXPECT_EQ(form->combo1()->currentIndex(), 3);
+  EXPECT_TRUE(store().writtenKeys.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BadSelectorRestoreTest,
+                         ::testing::Values("12", "9", "-2", "abc", "40000"));
+
+// Stored option texts, and the buttons selected and stored after restoring
+// both.
+struct OptionCase {
+  const char* option1;
+  const char* option2;
+  bool option1Selected;
+  bool option2Selected;
+};
+
+class OptionRestoreTest : public SettingsHandlersTest,
+                          public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(OptionRestoreTest, SetsBothButtonsAndStoresWhatTheyShow) {
+  const OptionCase& c = GetParam();
+  store().values = {{"Option1", c.option1}, {"Option2", c.option2}};
+  RestoreOption1(*form);
+  RestoreOption2(*form);
+  EXPECT_EQ(form->option1()->isChecked(), c.option1Selected);
+  EXPECT_EQ(form->option2()->isChecked(), c.option2Selected);
+  EXPECT_EQ(stored("Option1"), TruthText(c.option1Selected));
+  EXPECT_EQ(stored("Option2"), TruthText(c.option2Selected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, OptionRestoreTest,
+    ::testing::Values(OptionCase{"True", "False", true, false},
+                      OptionCase{"True", "True", false, true},  // the second one wins
+                      OptionCase{"False", "False", false, false},
+                      OptionCase{"false", "TRUE", false, true},
+                      OptionCase{"0", "-1", false, true}));
+
+TEST_F(SettingsHandlersTest, BothOptionsClearedStillLetTheUserSelectOne) {
+  store().values = {{"Option1", "False"}, {"Option2", "False"}};
+  RestoreOption1(*form);
+  RestoreOption2(*form);
+  QTest::mouseClick(form->option2(), Qt::LeftButton);
+  QTest::mouseClick(form->option1(), Qt::LeftButton);
+  EXPECT_TRUE(form->option1()->isChecked());
+  EXPECT_FALSE(form->option2()->isChecked());
+}
+
+TEST_F(SettingsHandlersTest, OptionThatIsNoTruthValueFailsAndKeepsItsButton) {
+  store().values = {{"Option1", "yes"}, {"Option2", "maybe"}};
+  EXPECT_THROW(RestoreOption1(*form), Failure);
+  EXPECT_THROW(RestoreOption2(*form), Failure);
+  EXPECT_TRUE(form->option1()->isChecked());
+  EXPECT_FALSE(form->option2()->isChecked());
+  EXPECT_TRUE(store().writtenKeys.empty());
+}
+
+// The program's own INI store, in a private configuration folder.
+class StoredChoicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+  }
+  void TearDown() override {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+
+  QTemporaryDir config_;
+  TestPlatform test_;
+  QtSettingsStore store_;
+  Platform platform_{test_.files, test_.dialogs, test_.pump, store_, test_.desktop,
+                     test_.programFolder.path()};
+};
+
+TEST_F(StoredChoicesTest, ChoicesMadeInOneWindowAreRestoredInTheNext) {
+  {
+    Form1 first(platform_);
+    RestoreAll(first);
+    first.combo1()->setCurrentIndex(4);
+    first.option2()->click();
+    first.text1()->setText("/srv/results/");
+  }
+  Form1 second(platform_);
+  RestoreAll(second);
+  EXPECT_EQ(second.combo1()->currentIndex(), 4);
+  EXPECT_FALSE(second.option1()->isChecked());
+  EXPECT_TRUE(second.option2()->isChecked());
+  EXPECT_EQ(second.text1()->text(), "/srv/results/");
+}
+
+}  // namespace
+}  // namespace quillorn::testing
