@@ -9,6 +9,7 @@ build="$here/build"
 packages=(
   g++ cmake make qt6-base-dev qt6-base-dev-tools libqt6svg6 libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils fonts-liberation fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 install_missing_packages() {
@@ -31,6 +32,48 @@ build() {
   cmake --build "$build" -j"$(nproc)"
 }
 
+# The tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails the run.
+test_with_sanitizers() {
+  local dir="$here/build-asan"
+  CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLORN_SANITIZE=ON >/dev/null
+  cmake --build "$dir" -j"$(nproc)" --target quillorn_tests quillorn
+  (
+    cd "$dir"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions="$here/tests/lsan.supp":print_suppressions=0
+    ctest --output-on-failure -j"$(nproc)"
+  )
+}
+
+# Every fuzz target for a bounded time from its committed corpus; new inputs
+# go to a scratch folder, so the corpus in the tree stays as committed.
+run_fuzzers() {
+  local dir="$here/build-fuzz" seconds="${QUILLORN_FUZZ_SECONDS:-30}"
+  CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLORN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+  local targets=()
+  for source in "$here"/tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+  cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}"
+  local passed=0 failed=0
+  for target in "${targets[@]}"; do
+    local scratch
+    scratch=$(mktemp -d)
+    if "$dir/tests/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 \
+         "$scratch" "$here/tests/fuzz/corpus/$target" >"$scratch.log" 2>&1; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      echo "fuzz target $target failed:"; tail -40 "$scratch.log"
+    fi
+    rm -rf "$scratch" "$scratch.log"
+  done
+  echo "fuzz: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
 case "${1:-}" in
   run)
     install_missing_packages
@@ -44,8 +87,9 @@ case "${1:-}" in
   test)
     install_missing_packages
     build
-    cd "$build"
-    ctest --output-on-failure -j"$(nproc)"
+    (cd "$build" && ctest --output-on-failure -j"$(nproc)")
+    test_with_sanitizers
+    run_fuzzers
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -31,7 +31,9 @@ Form1::Form1(Platform& platform, QWidget* parent)
   centreOnScreen();
 }
 
-Form1::~Form1() = default;
+// The application-wide focus signal would otherwise still reach this window
+// while its QWidget base closes it, when Form1's members are already gone.
+Form1::~Form1() { disconnect(focusWatch_); }
 
 void Form1::connectHandlers() {
   connect(pushButton1_, &QPushButton::clicked, this, &Form1::PushButton1_Click);
@@ -57,7 +59,7 @@ void Form1::connectHandlers() {
   connect(listView1_, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
   connect(listView1_, &FileListView::dragMovedOver, this, &Form1::ListView1_OLEDragOver);
   connect(listView1_, &FileListView::dropped, this, &Form1::ListView1_OLEDragDrop);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now == text1_) Text1_GotFocus();
   });
 }

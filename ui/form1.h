@@ -106,7 +106,8 @@ class Form1 : public QWidget {
   std::optional<QCursor> customPointer_;
   std::optional<QCursor> dragPointer_;  // the list's pointer while dragging
   std::unique_ptr<DragReorder> dragReorder_;
-  bool batchRunning_ = false;  // a second start during a run is ignored
+  bool batchRunning_ = false;
+  QMetaObject::Connection focusWatch_;  // a second start during a run is ignored
 
   FileListView* listView1_ = nullptr;
   QComboBox* combo1_ = nullptr;
