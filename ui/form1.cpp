@@ -23,11 +23,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   dragPointer_ = LoadDragPointer(platform_);
   new PointerRules(*this);
   connectHandlers();
-  runStartUpSteps();
-  // Every change of the selected row counts, made by the user or the program.
-  // Connected only once the selector is filled: adding its first row selects
-  // that row, which would overwrite the stored choice before start-up reads it.
-  connect(combo1_, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
+  Form_Load();
   centreOnScreen();
 }
 

@@ -19,6 +19,7 @@ class QRadioButton;
 namespace quillorn {
 
 class FileListModel;
+class ReportingProcedure;
 class FileListView;
 class ProgressBar;
 struct Platform;
@@ -84,6 +85,7 @@ class Form1 : public QWidget {
   void ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
   void ListView1_OLEDragOver(QDragMoveEvent* event);
   void ListView1_OLEDragDrop(QDropEvent* event);
+  void Form_Load();
   void Form_Unload();
 
   // The reordering state of the list (MouseIsDown, DragItem).
@@ -96,7 +98,8 @@ class Form1 : public QWidget {
   void createControls();
   void centreOnScreen();
   void connectHandlers();
-  void runStartUpSteps();
+  bool recordSamplesOnce(ReportingProcedure& load, int line);
+  void connectSelectorStore();
   void applyPointer();
   bool isBusy() const { return pointer_ == WindowPointer::Busy; }
 

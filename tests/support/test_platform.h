@@ -193,7 +193,10 @@ struct TestPlatform {
   MemorySettingsStore settings;
   FakeDesktop desktop;
   QTemporaryDir programFolder;
+  QTemporaryDir homeFolder;  // the default output folder, as no desktop folder is set
   Platform platform{files, dialogs, pump, settings, desktop, programFolder.path()};
+
+  TestPlatform() { desktop.home = homeFolder.path(); }
 };
 
 }  // namespace quillorn::testing

@@ -27,7 +27,14 @@ void RestoreAll(Form1& form) {
 
 class SettingsHandlersTest : public Form1Test {
  protected:
-  void SetUp() override { createForm(); }
+  // The window has started (and stored what it restored); each test starts
+  // from an empty store and sees only what the handlers do afterwards.
+  void SetUp() override {
+    createForm();
+    store().values.clear();
+    store().writtenKeys.clear();
+    test.dialogs.shown.clear();
+  }
 
   MemorySettingsStore& store() { return test.settings; }
   QString stored(const QString& key) { return store().values.value(key, "<absent>"); }
@@ -51,9 +58,8 @@ TEST(SettingsHandlersStartTest, FillingTheSelectorLeavesTheStoredChoiceForTheRes
   TestPlatform test;
   test.settings.values.insert("Combo1", "6");
   Form1 form(test.platform);
-  EXPECT_TRUE(test.settings.writtenKeys.empty());
-  RestoreSelector(form);
   EXPECT_EQ(form.combo1()->currentIndex(), 6);
+  EXPECT_EQ(test.settings.values.value("Combo1"), "6");
 }
 
 TEST_F(SettingsHandlersTest, ChangingTheSelectedRowStoresItsIndex) {
@@ -78,6 +84,8 @@ TEST_F(SettingsHandlersTest, ClickingAnOptionStoresBothButtonsOption1First) {
 // A store that refuses every write costs the values, not the program: the
 // controls take the user's choices and no report is shown.
 TEST_F(SettingsHandlersTest, UnwritableStoreLeavesTheControlsWorking) {
+  form->text1()->clear();
+  store().values.clear();
   store().refuseWrites = true;
   form->combo1()->setCurrentIndex(3);
   QTest::mouseClick(form->option2(), Qt::LeftButton);
