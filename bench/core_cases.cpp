@@ -11,7 +11,6 @@
 #include "text_ops/operations.h"
 
 namespace quillorn::bench {
-namespace {
 
 void ApplyToFolder(OperationId id, const QStringList& parameters, const QString& in,
                    const QString& out) {
@@ -23,6 +22,8 @@ void ApplyToFolder(OperationId id, const QStringList& parameters, const QString&
     ApplyOperation(RealFileSystem(), id, arguments);
   }
 }
+
+namespace {
 
 void CompareOnFolder(const QString& case_name, const QString& in, const QString& work,
                      int repeats) {

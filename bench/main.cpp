@@ -19,6 +19,11 @@ int main(int argc, char* argv[]) {
   }();
   if (arguments.size() == 4 && arguments[1] == QLatin1String("--apply-line-starts"))
     return ApplyLineStartsOnce(arguments[2], arguments[3]);
+  if (arguments.size() == 5 && arguments[1] == QLatin1String("--many-rows")) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return RunManyRowsOnce(arguments[2], arguments[3].toInt(), arguments[4]);
+  }
   if (arguments.size() == 2 && arguments[1] == QLatin1String("--idle")) {
     std::printf("%lld\n", static_cast<long long>(OwnPeakMemory()));
     return 0;
@@ -31,7 +36,8 @@ int main(int argc, char* argv[]) {
     const QString only = qEnvironmentVariable("QUILLORN_BENCH_ONLY");  // core, window or scan
     if (only.isEmpty() || only == QLatin1String("core"))
       RunCoreCases(work.path(), QCoreApplication::applicationFilePath());
-    if (only.isEmpty() || only == QLatin1String("window")) RunWindowCases(work.path());
+    if (only.isEmpty() || only == QLatin1String("window"))
+      RunWindowCases(work.path(), QCoreApplication::applicationFilePath());
     if (only.isEmpty() || only == QLatin1String("scan")) RunScanCases(work.path());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "benchmark failed: %s\n", error.what());
