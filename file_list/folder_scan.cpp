@@ -2,10 +2,13 @@
 
 #include "file_list/folder_scan.h"
 
+#include <optional>
+
 #include "file_list/file_list_model.h"
 #include "file_list/folder_files.h"
 #include "file_list/path_rules.h"
 #include "platform/event_pump.h"
+#include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "shell/error_report.h"
@@ -78,9 +81,22 @@ class TreeLister {
     return true;
   }
 
+  // GetFilesInFolder has just found path to be an existing regular file, so
+  // it is not tested again: each test costs a lookup of the whole path, the
+  // bulk of a large scan. A file removed since then is skipped, as that test
+  // would have done.
   void appendIfListable(const QString& path) {
-    if (IsExistingFile(scan_.files, path) && scan_.files.attributes(path) != kHiddenFile)
-      scan_.list.append(NormalizePath(path));
+    const std::optional<int> bits = attributesUnlessGone(path);
+    if (bits && *bits != kHiddenFile) scan_.list.append(NormalizePath(path));
+  }
+
+  std::optional<int> attributesUnlessGone(const QString& path) {
+    try {
+      return scan_.files.attributes(path);
+    } catch (const Failure& failure) {
+      if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
+      throw;
+    }
   }
 
   // Runs a statement; a reported failure lets the listing go on unless the

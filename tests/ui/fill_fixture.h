@@ -23,7 +23,9 @@ class FillTest : public ::testing::Test {
   void SetUp() override {
     form = std::make_unique<Form1>(platform);
     form->show();
+    // What the start-up showed and stored is not what the tests look at.
     test.dialogs.shown.clear();
+    test.settings.writtenKeys.clear();
   }
 
   // Every row, with paths inside the tree shown relative to its root.

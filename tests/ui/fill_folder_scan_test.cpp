@@ -138,6 +138,15 @@ TEST_F(AddFolderTest, AFailureIsReportedAndTheCommandStillEnds) {
   EXPECT_EQ(form->windowPointer(), WindowPointer::Default);
 }
 
+TEST_F(AddFolderTest, AFileRemovedWhileTheFolderIsListedIsSkippedWithoutAReport) {
+  tree.file("a.txt");
+  tree.file("b.txt");
+  files.attributeFailures.insert(tree.path("a.txt"), FailureKind::FileNotFound);
+  addFolder("txt", tree.root());
+  EXPECT_TRUE(test.dialogs.messages().isEmpty());
+  EXPECT_EQ(rows(), QStringList({"b.txt"}));
+}
+
 TEST_F(AddFolderTest, ClosingTheWindowDuringTheScanLeavesEverythingAsItIs) {
   tree.file("a/x.txt");
   tree.file("b/y.txt");
