@@ -45,6 +45,6 @@ std::optional<QString> MemorySettings::read(const QString& key) {
 void MemorySettings::write(const QString& key, const QString& text) { values_.insert(key, text); }
 
 BenchPlatform::BenchPlatform(const QString& program_folder)
-    : platform{RealFileSystem(), dialogs, pump, settings, desktop, program_folder} {}
+    : desktop(program_folder), platform{RealFileSystem(), dialogs, pump, settings, desktop, program_folder} {}
 
 }  // namespace quillorn::bench

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -49,18 +50,25 @@ class MemorySettings : public SettingsStore {
 };
 
 // A desktop that never opens anything (no browser visits during a timing)
-// and draws the same number every time.
+// and draws the same number every time. Its desktop and home folder are
+// the one it is given, so that the window's default output folder exists.
 class QuietDesktop : public Desktop {
  public:
+  explicit QuietDesktop(QString folder) : folder_(std::move(folder)) {}
+
   void openUrl(const QUrl&) override {}
-  QString desktopFolder() override { return {}; }
-  QString homeFolder() override { return {}; }
+  QString desktopFolder() override { return folder_; }
+  QString homeFolder() override { return folder_; }
   int secondsSinceMidnight() override { return 0; }
   void seedRandom(unsigned) override {}
   double nextRandom() override { return 0.5; }
+
+ private:
+  QString folder_;
 };
 
-// Everything a Form1 needs, with program_folder as the program's folder.
+// Everything a Form1 needs, with program_folder as the program's folder and
+// the desktop and home folder.
 struct BenchPlatform {
   explicit BenchPlatform(const QString& program_folder);
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kFilesPerFolder = 50;
 constexpr int kFoldersPerGroup = 50;
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 5;
 
 // A tree of small files: folders in groups of kFoldersPerGroup under the
 // root (root/g00/d000/f00.txt), kFilesPerFolder files in each folder.
@@ -50,6 +50,7 @@ double TimeAddAll(const QString& work, const QString& root, int expected_rows) {
   BenchPlatform bench(work + QStringLiteral("/program"));
   Form1 window(bench.platform);
   window.show();
+  bench.dialogs.messagesShown.clear();  // only the command's own count here
   const double seconds = BestSeconds(
       kRepeats,
       [&] {
@@ -72,11 +73,14 @@ double TimeFind(const QString& root) {
   return BestSeconds(kRepeats, {}, [&] { RunPeer(command); });
 }
 
+QString TreeRoot(const QString& work, int folders) {
+  return QStringLiteral("%1/tree%2").arg(work).arg(folders * kFilesPerFolder);
+}
+
 // Times one tree of folders * kFilesPerFolder files; returns our time.
 double RunTreeCase(const QString& work, int folders) {
   const int files = folders * kFilesPerFolder;
-  const QString root = QStringLiteral("%1/tree%2").arg(work).arg(files);
-  WriteTree(root, folders);
+  const QString root = TreeRoot(work, folders);
   RunPeer(QStringLiteral("find '%1' > /dev/null").arg(root));  // same warm caches for both
   const double find = TimeFind(root);
   const double ours = TimeAddAll(work, root, files);
@@ -89,6 +93,11 @@ double RunTreeCase(const QString& work, int folders) {
 
 void RunScanCases(const QString& work) {
   QDir().mkpath(work + QStringLiteral("/program"));
+  // Both trees are on disk before any timing, so that no write-back of new
+  // files runs during one.
+  WriteTree(TreeRoot(work, 2'000), 2'000);
+  WriteTree(TreeRoot(work, 4'000), 4'000);
+  RunPeer(QStringLiteral("sync"));
   const double small = RunTreeCase(work, 2'000);
   const double large = RunTreeCase(work, 4'000);
   PrintResult(QStringLiteral("add all in folder, 200,000 against 100,000"), large,
