@@ -118,3 +118,22 @@ TEST_F(AtomicWriteTest, SpecialOutputsAreRefused) {
 
 }  // namespace
 }  // namespace quillorn
+
+namespace quillorn {
+namespace {
+
+// Under an address-space limit (the suite runs once under prlimit --as) the
+// largest file the program reads shrinks with the limit; without one it is
+// half the physical memory.
+TEST(MemoryLimit, LargestReadableFileFollowsTheAddressSpaceLimit) {
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
+  const qint64 physical = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+  if (limit.rlim_cur == RLIM_INFINITY)
+    EXPECT_EQ(LargestReadableFile(), physical / 2);
+  else
+    EXPECT_LT(LargestReadableFile(), qint64(limit.rlim_cur) / 4);
+}
+
+}  // namespace
+}  // namespace quillorn

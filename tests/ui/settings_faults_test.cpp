@@ -1,0 +1,99 @@
+// The program's own settings file, broken in the two ways a user's disk can
+// break it: it cannot be written, or every value in it is garbage.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "file_list/file_list_model.h"
+#include "platform/qt_settings_store.h"
+#include "shell/error_report.h"
+#include "support/test_platform.h"
+#include "ui/form1.h"
+
+namespace quillorn::testing {
+namespace {
+
+class SettingsFileFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+  }
+  void TearDown() override {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+  QString iniPath() const { return config_.filePath("Kestrune/Kestrune.ini"); }
+  QStringList reports() const {
+    QStringList texts;
+    for (const auto& d : test_.dialogs.shown)
+      if (d.title == QStringLiteral("Application Error")) texts << d.text;
+    return texts;
+  }
+
+  QTemporaryDir config_;
+  TestPlatform test_;
+  QtSettingsStore store_;
+  Platform platform_{test_.files, test_.dialogs, test_.pump, store_, test_.desktop,
+                     test_.programFolder.path()};
+};
+
+TEST_F(SettingsFileFaultsTest, UnwritableFileCostsTheValuesNotTheProgram) {
+  // A folder where the file should be refuses every write, also for root.
+  ASSERT_TRUE(QDir().mkpath(iniPath()));
+  Form1 form(platform_);
+  // Only the sample record, which start-up makes itself, is reported; the
+  // restored choices go on unsaved.
+  EXPECT_EQ(reports(), (QStringList{
+                           ApplicationErrorText(procedure::kFormLoad, 110, "Permission denied"),
+                           ApplicationErrorText(procedure::kFormLoad, 126, "Permission denied"),
+                       }));
+  EXPECT_EQ(form.combo1()->currentIndex(), 0);
+  EXPECT_TRUE(form.option1()->isChecked());
+
+  test_.dialogs.shown.clear();
+  test_.dialogs.folderAnswers.push_back(QStringLiteral("/srv/results"));
+  form.pushButton5()->click();
+  EXPECT_EQ(reports(), QStringList{ApplicationErrorText(procedure::kChooseOutputFolder, 104,
+                                                        "Permission denied")});
+  EXPECT_EQ(form.text1()->text(), QStringLiteral("/srv/results/"));
+}
+
+TEST_F(SettingsFileFaultsTest, GarbageInEveryKeyCostsOneReportPerRestoredValue) {
+  ASSERT_TRUE(QDir().mkpath(config_.filePath("Kestrune")));
+  QFile ini(iniPath());
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Quillorn]\nCombo1=zz\nOption1=maybe\nOption2=\\x1\\x2\n"
+            "Output%20Folder=\"\\0\\0\nLastFolder=@Invalid()\nExtension=\\\\\\\n"
+            "Snapshot=\xff\xfe garbage\n\x01\x02\x03 not ini at all ===\n");
+  ini.close();
+  Form1 form(platform_);
+  const QStringList expected{
+      ApplicationErrorText(procedure::kFormLoad, 150, "Type mismatch"),
+      ApplicationErrorText(procedure::kFormLoad, 152, "Type mismatch"),
+      ApplicationErrorText(procedure::kFormLoad, 154, "Type mismatch"),
+  };
+  EXPECT_EQ(reports(), expected);
+  EXPECT_TRUE(form.option1()->isChecked());  // the layout's choice stays
+
+  // The garbled sample record names no file: nothing is added, the question
+  // is still asked.
+  test_.dialogs.shown.clear();
+  form.pushButton3()->click();
+  EXPECT_EQ(form.fileList().count(), 0);
+  EXPECT_TRUE(reports().isEmpty());
+  ASSERT_EQ(test_.dialogs.shown.size(), 1u);
+  EXPECT_EQ(test_.dialogs.shown.front().buttons, MessageButtons::YesNo);
+}
+
+}  // namespace
+}  // namespace quillorn::testing
