@@ -1,6 +1,7 @@
 #include "text_ops/text_file.h"
 
 #include "platform/code_page.h"
+#include "platform/failure.h"
 #include "platform/file_system.h"
 #include "shell/path_tests.h"
 
@@ -10,8 +11,16 @@ QString SourceText::decoded() const { return utf16Mode ? utf16Text : DecodeAnsi(
 
 SourceText ReadSourceText(FileSystem& files, const QString& path) {
   SourceText source;
-  if (!PathExists(files, path)) return source;
-  QByteArray bytes = files.readWholeFile(path);
+  QByteArray bytes;
+  // The file is opened first and only a failure asks whether the path exists
+  // at all: a missing source reads as the empty text, any other failure
+  // reaches the caller. One system call less per file than asking first.
+  try {
+    bytes = files.readWholeFile(path);
+  } catch (const Failure&) {
+    if (!PathExists(files, path)) return source;
+    throw;
+  }
   if (bytes.isEmpty()) {
     source.ansiBytes = kEmptyFileText.toLatin1();
     return source;
