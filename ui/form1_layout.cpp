@@ -59,6 +59,9 @@ QRadioButton* OptionButton(QWidget* container, const char* name, const QString& 
                            const QRect& geometry) {
   auto* option = Place(new QRadioButton(caption, container), name, geometry);
   SetBackground(option, Qt::white);
+  // The style shades the inside of a frame a little; an option button that
+  // filled its own rectangle would show as a white patch on it.
+  option->setAutoFillBackground(false);
   return option;
 }
 
