@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "platform/failure.h"
+#include "support/file_size_limit.h"
 #include "platform/real_file_system.h"
 #include "support/temp_files.h"
 
@@ -20,26 +21,7 @@ mode_t ModeOf(const QString& path) {
   return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-// Makes every write past `bytes` fail with EFBIG, as a full disk would,
-// also for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*old_handler_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 class AtomicWriteTest : public ::testing::Test {
  protected:

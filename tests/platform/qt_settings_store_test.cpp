@@ -12,22 +12,16 @@
 #include <functional>
 
 #include "platform/failure.h"
+#include "support/file_size_limit.h"
+#include "support/private_config_folder.h"
 
 namespace quillorn {
 namespace {
 
-// Each test gets its own empty user configuration folder. QSettings reads
-// $XDG_CONFIG_HOME only once per process, so the folder is set directly.
+// Each test gets its own empty user configuration folder.
 class QtSettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(config_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
-  }
-  void TearDown() override {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  }
+  void SetUp() override { ASSERT_TRUE(config_.isValid()); }
 
   QString storeFolder() const { return config_.filePath(QStringLiteral("Kestrune")); }
   QString iniPath() const { return storeFolder() + QStringLiteral("/Kestrune.ini"); }
@@ -45,30 +39,11 @@ class QtSettingsStoreTest : public ::testing::Test {
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
 
-  QTemporaryDir config_;
+  testing::PrivateConfigFolder config_;
   QtSettingsStore store_;
 };
 
-// Makes every write past `bytes` fail with EFBIG, as a full disk would, also
-// for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*old_handler_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 TEST_F(QtSettingsStoreTest, KeyNeverWrittenReadsAsNothing) {
   EXPECT_EQ(store_.read(QStringLiteral("Combo1")), std::nullopt);

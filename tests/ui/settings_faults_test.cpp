@@ -16,6 +16,7 @@
 #include "file_list/file_list_model.h"
 #include "platform/qt_settings_store.h"
 #include "shell/error_report.h"
+#include "support/private_config_folder.h"
 #include "support/test_platform.h"
 #include "ui/form1.h"
 
@@ -24,15 +25,8 @@ namespace {
 
 class SettingsFileFaultsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(config_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
-  }
-  void TearDown() override {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  }
-  QString iniPath() const { return config_.filePath("Kestrune/Kestrune.ini"); }
+  void SetUp() override { ASSERT_TRUE(config_.isValid()); }
+  QString iniPath() const { return config_.iniPath(); }
   QStringList reports() const {
     QStringList texts;
     for (const auto& d : test_.dialogs.shown)
@@ -40,7 +34,7 @@ class SettingsFileFaultsTest : public ::testing::Test {
     return texts;
   }
 
-  QTemporaryDir config_;
+  PrivateConfigFolder config_;
   TestPlatform test_;
   QtSettingsStore store_;
   Platform platform_{test_.files, test_.dialogs, test_.pump, store_, test_.desktop,

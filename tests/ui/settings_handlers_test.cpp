@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/qt_settings_store.h"
 #include "shell/settings.h"
+#include "support/private_config_folder.h"
 #include "tests/ui/form1_fixture.h"
 #include "ui/form1_restore.h"
 
@@ -196,16 +197,9 @@ TEST_F(SettingsHandlersTest, OptionThatIsNoTruthValueFailsAndKeepsItsButton) {
 // The program's own INI store, in a private configuration folder.
 class StoredChoicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(config_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
-  }
-  void TearDown() override {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  }
+  void SetUp() override { ASSERT_TRUE(config_.isValid()); }
 
-  QTemporaryDir config_;
+  PrivateConfigFolder config_;
   TestPlatform test_;
   QtSettingsStore store_;
   Platform platform_{test_.files, test_.dialogs, test_.pump, store_, test_.desktop,
