@@ -26,6 +26,12 @@ QString GetSetting(SettingsStore& store, const QString& key, const QString& defa
 // Stores text under key. Throws Failure when the store cannot be written.
 void SaveSetting(SettingsStore& store, const QString& key, const QString& text);
 
+// Stores text under key; when the store refuses, goes on with the value
+// unsaved. For the handlers that only keep a control's state in the store:
+// they have no failure report of their own, and the control keeps what the
+// user chose.
+void SaveSettingOrGoOn(SettingsStore& store, const QString& key, const QString& text);
+
 // How values are written: truth values as "True"/"False", numbers in decimal.
 QString TruthText(bool value);
 

@@ -47,16 +47,6 @@ void SetSelected(QRadioButton& button, bool selected) {
   if (group_exclusive) group->setExclusive(true);
 }
 
-// Stores what a store handler would, and like one goes on without the value
-// when the store refuses it.
-void SaveSettingOrGoOn(SettingsStore& store, const QString& key, const QString& text) {
-  try {
-    SaveSetting(store, key, text);
-  } catch (const Failure&) {
-  } catch (const std::bad_alloc&) {
-  }
-}
-
 void SetSelectedQuietly(QRadioButton& button, bool selected) {
   const QSignalBlocker quiet(button);
   SetSelected(button, selected);

@@ -18,17 +18,6 @@ namespace quillorn {
 
 namespace {
 
-// The handlers that only store a control's state have no failure report of
-// their own. A value the store refuses stays unsaved; the control keeps what
-// the user chose, and no exception may reach Qt's event loop.
-void SaveSettingOrGoOn(SettingsStore& store, const QString& key, const QString& text) {
-  try {
-    SaveSetting(store, key, text);
-  } catch (const Failure&) {
-  } catch (const std::bad_alloc&) {
-  }
-}
-
 // Both buttons are stored on a click of either, "Option1" first.
 void SaveOptionPair(const Form1& form) {
   SaveSettingOrGoOn(form.platform().settings, setting::kOption1,
