@@ -10,6 +10,7 @@ packages=(
   g++ cmake make qt6-base-dev qt6-base-dev-tools libqt6svg6 libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream
 )
 
 install_missing_packages() {

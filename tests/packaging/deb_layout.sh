@@ -1,0 +1,152 @@
+# Builds the .deb from a configured build folder with CPack into a scratch
+# folder, then checks it: the files and where they go, the Depends field, the
+# desktop entry and the AppStream metainfo, and that the program, started
+# through the bin/ link of the unpacked package, finds its Samples folder.
+#
+# Usage: bash deb_layout.sh BUILD_FOLDER
+set -uo pipefail
+
+build=${1:?usage: deb_layout.sh BUILD_FOLDER}
+app_id=example.quillorn.Quillorn
+timeout_ms=60000
+poll_ms=20
+
+scratch=$(mktemp -d)
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+die() { echo "FAIL: $*"; exit 1; }
+
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || die "$tool is not installed"
+done
+[ -f "$build/CPackConfig.cmake" ] || die "$build holds no CPackConfig.cmake"
+
+# The package goes to the scratch folder, never the source tree or the build.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log"; die "cpack failed"; }
+debs=("$scratch"/out/quillorn_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { ls -l "$scratch/out"; die "no single quillorn_*.deb made"; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# --- Control fields --------------------------------------------------------
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quillorn ] || fail "Package is '$(field Package)'"
+[ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
+[ "$(field Maintainer)" = "Quillorn developers <support@quillorn.example>" ] ||
+  fail "Maintainer is '$(field Maintainer)'"
+depends=$(field Depends)
+echo "Depends: $depends"
+depends_on() { [[ ", $depends, " =~ ,\ $1[\ ,] ]]; }
+for package in libqt6svg6 qt6-qpa-plugins fonts-liberation libqt6widgets6; do
+  depends_on "$package" || fail "Depends does not name $package"
+done
+
+# --- Files -----------------------------------------------------------------
+# Every path in the package, without the leading "./" and trailing "/".
+dpkg-deb -c "$deb" | awk '{ sub(/^[^.]*\.\//, ""); sub(/ -> .*$/, ""); sub(/\/$/, ""); print }' |
+  sed '/^$/d' | sort >"$scratch/listed"
+
+expected_files=(
+  usr/lib/quillorn/quillorn
+  usr/lib/quillorn/HAND-M.CUR
+  usr/lib/quillorn/drag.ico
+  usr/bin/quillorn
+  "usr/share/applications/$app_id.desktop"
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  "usr/share/metainfo/$app_id.metainfo.xml"
+  usr/share/doc/quillorn/copyright
+)
+samples_source=$(cd "$(dirname "$0")/../../Samples" && pwd) || die "no Samples folder in the source tree"
+sample_count=0
+for sample in "$samples_source"/*; do
+  expected_files+=("usr/lib/quillorn/Samples/$(basename "$sample")")
+  sample_count=$((sample_count + 1))
+done
+[ "$sample_count" -gt 0 ] || die "the source tree's Samples folder is empty"
+
+# The expected files and their folders, nothing more: no tests, no benchmarks.
+for path in "${expected_files[@]}"; do
+  echo "$path"
+  dir=$(dirname "$path")
+  while [ "$dir" != . ]; do echo "$dir"; dir=$(dirname "$dir"); done
+done | sort -u >"$scratch/expected"
+if ! diff -u "$scratch/expected" "$scratch/listed" >"$scratch/layout.diff"; then
+  cat "$scratch/layout.diff"
+  fail "the package's files differ from the expected layout (- expected, + in the package)"
+fi
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root" || die "dpkg-deb -x failed"
+
+[ -x "$root/usr/lib/quillorn/quillorn" ] || fail "usr/lib/quillorn/quillorn is not an executable"
+[ -L "$root/usr/bin/quillorn" ] || fail "usr/bin/quillorn is not a symbolic link"
+[ "$(readlink "$root/usr/bin/quillorn")" = ../lib/quillorn/quillorn ] ||
+  fail "usr/bin/quillorn points to '$(readlink "$root/usr/bin/quillorn")'"
+for sample in "$samples_source"/*; do
+  cmp -s "$sample" "$root/usr/lib/quillorn/Samples/$(basename "$sample")" ||
+    fail "Samples/$(basename "$sample") differs from the source tree's"
+done
+source_root=$(dirname "$samples_source")
+cmp -s "$source_root/resources/quillorn.svg" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+  fail "the installed icon is not resources/quillorn.svg"
+
+# --- Desktop entry and metainfo ----------------------------------------------
+desktop=$root/usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = quillorn ] || fail "Exec is '$(entry Exec)'"
+[ "$(entry Icon)" = "$app_id" ] || fail "Icon is '$(entry Icon)'"
+[[ ";$(entry Categories)" == *";Utility;"* ]] || fail "Categories lack Utility"
+[[ ";$(entry Categories)" == *";TextTools;"* ]] || fail "Categories lack TextTools"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+  "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the desktop entry"
+
+# --- The program finds its folder when started through the bin/ link ---------
+# Private settings; the program writes them at its first start, with the paths
+# of the Samples files it found scrambled under "Snapshot" (empty when it
+# found none). A stand-in xdg-open keeps any web page from being opened.
+home=$scratch/home
+mkdir -p "$home/config" "$home/runtime" "$home/bin"
+chmod 700 "$home/runtime"
+printf '#!/bin/sh\nexit 0\n' >"$home/bin/xdg-open"
+chmod +x "$home/bin/xdg-open"
+settings=$home/config/Kestrune/Kestrune.ini
+(
+  cd "$home" &&
+    exec env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+      PATH="$home/bin:$PATH" QT_QPA_PLATFORM=offscreen "$root/usr/bin/quillorn"
+) >"$scratch/program.log" 2>&1 &
+program_pid=$!
+
+snapshot_written() { grep -q '^Snapshot=' "$settings" 2>/dev/null; }
+program_running() { kill -0 "$program_pid" 2>/dev/null; }
+waited=0
+until snapshot_written; do
+  program_running || { cat "$scratch/program.log"; die "the program ended before it wrote its settings"; }
+  [ "$waited" -lt "$timeout_ms" ] || { cat "$scratch/program.log"; die "no settings file after ${timeout_ms} ms"; }
+  sleep "$(printf '0.%03d' "$poll_ms")"
+  waited=$((waited + poll_ms))
+done
+kill "$program_pid" 2>/dev/null
+wait "$program_pid" 2>/dev/null
+program_pid=""
+
+snapshot=$(sed -n 's/^Snapshot=//p' "$settings")
+[ -n "$snapshot" ] || { cat "$settings"; fail "started through usr/bin/quillorn, the program found no Samples"; }
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "PASS: the package's layout, fields, desktop entry and metainfo, and the program's start"
