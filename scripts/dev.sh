@@ -45,7 +45,9 @@ test_with_sanitizers() {
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions="$here/tests/lsan.supp":print_suppressions=0
-    ctest --output-on-failure -j"$(nproc)"
+    # The package's layout is checked by the plain build; packaging here
+    # would build everything once more under the sanitizers.
+    ctest --output-on-failure -j"$(nproc)" -E '^packaging\.'
   )
 }
 
