@@ -15,9 +15,11 @@
 #include "platform/platform.h"
 #include "shell/application_title.h"
 #include "shell/error_report.h"
+#include "shell/output_folder.h"
 #include "shell/sample_files.h"
 #include "shell/settings.h"
 #include "ui/form1.h"
+#include "ui/input_box.h"
 
 namespace quillorn {
 namespace {
@@ -26,7 +28,6 @@ const QString kExtensionPrompt = QStringLiteral(
     "Enter file extension to load:\r\r"
     "(* for all files, txt for all txt files, doc for all doc files, etc.)");
 const QString kDefaultExtension = QStringLiteral("txt");
-const QString kPickFolderPrompt = QStringLiteral("Please select folder:");
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void Form1::PushButton1_Click() {
   QString extension;
   report.step(100, [&] {
     const QString last = GetSetting(p.settings, setting::kExtension, kDefaultExtension);
-    extension = p.dialogs.askText(this, kExtensionPrompt, ApplicationTitle(), last).value_or("");
+    extension = InputBox(p.dialogs, this, kExtensionPrompt, {}, last).value_or(QString());
   });
   if (p.pump.windowClosed() || extension.isEmpty()) return;  // [102]
   report.step(104, [&] { SaveSetting(p.settings, setting::kExtension, extension); });
