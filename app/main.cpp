@@ -36,6 +36,7 @@ int main(int argc, char* argv[]) {
                               QCoreApplication::applicationDirPath()};
 
   quillorn::Form1 form(platform);
+  dialogs.setOwner(&form);
   form.show();
   return application.exec();
 }

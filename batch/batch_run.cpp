@@ -7,10 +7,10 @@
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
-#include "shell/application_title.h"
-#include "shell/path_tests.h"
+#include "platform/application_title.h"
+#include "platform/path_tests.h"
 #include "text_ops/operations.h"
-#include "ui/input_box.h"
+#include "platform/input_box.h"
 
 namespace quillorn {
 namespace {
@@ -51,14 +51,12 @@ bool IsBlankOrCancelled(const std::optional<QString>& entry) {
 
 }  // namespace
 
-BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump,
-                   QWidget* owner)
+BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump)
     : window_(window),
       files_(files),
       dialogs_(dialogs),
       pump_(pump),
-      owner_(owner),
-      procedure_(dialogs, owner, procedure::kBatchRun) {}
+      procedure_(dialogs, procedure::kBatchRun) {}
 
 void BatchRun::run() {
   procedure_.step(102, [&] { askFirst_ = Ask::Ask; });
@@ -184,7 +182,7 @@ BatchRun::Entry BatchRun::prompt(int line, int index, const QString& text, const
   procedure_.step(line, [&] {
     const QString prefix =
         window_.askForEachFile() ? QStringLiteral("File %1. ").arg(index) : QString();
-    entry = InputBox(dialogs_, owner_, prefix + text, title);
+    entry = InputBox(dialogs_, prefix + text, title);
   });
   if (!entry) cancelled_ = true;
   return entry;
@@ -210,7 +208,7 @@ void BatchRun::resetWindow() {
 
 void BatchRun::showMessage(int line, const QString& text) {
   procedure_.step(line, [&] {
-    dialogs_.showMessage(owner_, text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
+    dialogs_.showMessage(text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
   });
 }
 

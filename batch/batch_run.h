@@ -3,10 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "text_ops/catalogue.h"
-
-class QWidget;
 
 namespace quillorn {
 
@@ -22,8 +20,7 @@ class FileSystem;
 // the next one.
 class BatchRun {
  public:
-  BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump,
-           QWidget* owner);
+  BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump);
 
   // Runs to the end, or returns at once when the window is closed meanwhile.
   void run();
@@ -49,7 +46,6 @@ class BatchRun {
   FileSystem& files_;
   Dialogs& dialogs_;
   EventPump& pump_;
-  QWidget* owner_;
   ReportingProcedure procedure_;
 
   Ask askFirst_ = Ask::Ask;

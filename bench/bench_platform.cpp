@@ -15,7 +15,7 @@ std::optional<T> Take(std::deque<T>& queue) {
 
 }  // namespace
 
-MessageAnswer QueuedDialogs::showMessage(QWidget*, const QString& text, const QString&,
+MessageAnswer QueuedDialogs::showMessage(const QString& text, const QString&,
                                          MessageButtons buttons, MessageIcon) {
   messagesShown << text;
   const MessageAnswer otherwise =
@@ -23,16 +23,16 @@ MessageAnswer QueuedDialogs::showMessage(QWidget*, const QString& text, const QS
   return Take(messageAnswers).value_or(otherwise);
 }
 
-std::optional<QString> QueuedDialogs::askText(QWidget*, const QString&, const QString&,
+std::optional<QString> QueuedDialogs::askText(const QString&, const QString&,
                                               const QString&) {
   return Take(textAnswers).value_or(std::nullopt);
 }
 
-QString QueuedDialogs::pickFolder(QWidget*, const QString&, const QString&) {
+QString QueuedDialogs::pickFolder(const QString&, const QString&) {
   return Take(folderAnswers).value_or(QString());
 }
 
-OpenFilesResult QueuedDialogs::openFiles(QWidget*, const QString&, const QString&) {
+OpenFilesResult QueuedDialogs::openFiles(const QString&, const QString&) {
   return OpenFilesResult{Take(fileAnswers).value_or(QStringList())};
 }
 

@@ -31,12 +31,12 @@ class QueuedDialogs : public Dialogs {
   std::deque<MessageAnswer> messageAnswers;
   QStringList messagesShown;
 
-  MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& title,
+  MessageAnswer showMessage(const QString& text, const QString& title,
                             MessageButtons buttons, MessageIcon icon) override;
-  std::optional<QString> askText(QWidget* owner, const QString& prompt, const QString& title,
+  std::optional<QString> askText(const QString& prompt, const QString& title,
                                  const QString& default_text) override;
-  QString pickFolder(QWidget* owner, const QString& title, const QString& start_folder) override;
-  OpenFilesResult openFiles(QWidget* owner, const QString& title, const QString& filter) override;
+  QString pickFolder(const QString& title, const QString& start_folder) override;
+  OpenFilesResult openFiles(const QString& title, const QString& filter) override;
 };
 
 // Settings that live as long as the benchmark case.

@@ -9,7 +9,7 @@
 #include "platform/event_pump.h"
 #include "platform/failure.h"
 #include "platform/paths.h"
-#include "shell/path_tests.h"
+#include "platform/path_tests.h"
 
 namespace quillorn {
 namespace {

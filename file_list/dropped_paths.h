@@ -5,7 +5,7 @@
 // The drop handler lists each dropped path in turn and stops at once when
 // the main window was closed while a dropped folder was being scanned:
 //
-//     FolderScanContext scan{files, pump, dialogs, window, list};
+//     FolderScanContext scan{files, pump, dialogs, list};
 //     AddDroppedPaths(scan, DroppedPaths(event->mimeData()));
 
 #include <QString>

@@ -11,7 +11,7 @@
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 
 namespace quillorn {
 namespace {

@@ -9,8 +9,8 @@
 //   (procedure::kAddFolder), after the prompt and the picker and with the
 //   busy pointer shown:
 //
-//       ReportingProcedure report(dialogs, window, procedure::kAddFolder);
-//       FolderScanContext scan{files, pump, dialogs, window, list};
+//       ReportingProcedure report(dialogs, procedure::kAddFolder);
+//       FolderScanContext scan{files, pump, dialogs, list};
 //       if (AddFolderTree(scan, folder, "*." + answer, &report) ==
 //           ScanEnd::WindowClosed)
 //         return;  // the window is gone: touch no widget, not even the pointer
@@ -34,7 +34,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
 
 namespace quillorn {
 
@@ -52,13 +51,12 @@ using FolderList = QStringList;
 enum class ScanEnd { Finished, WindowClosed };
 
 // What a folder scan works with: the file system, the event pump it lets
-// window events run through, the dialogs and owner window its failure
+// window events run through, the dialogs its failure
 // reports use, and the file list it appends to.
 struct FolderScanContext {
   FileSystem& files;
   EventPump& pump;
   Dialogs& dialogs;
-  QWidget* owner;
   FileListModel& list;
 };
 

@@ -9,8 +9,8 @@
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/scan_limits.h"
-#include "shell/error_report.h"
-#include "shell/path_tests.h"
+#include "platform/error_report.h"
+#include "platform/path_tests.h"
 
 namespace quillorn {
 namespace {
@@ -52,7 +52,7 @@ class SubDirectoryCollector {
   SubDirectoryCollector(FolderScanContext& scan, FolderList& list)
       : scan_(scan),
         list_(list),
-        report_(scan.dialogs, scan.owner, procedure::kSubDirectories) {}
+        report_(scan.dialogs, procedure::kSubDirectories) {}
 
   ScanEnd run() {
     // The list loses entries while it is examined; every entry it held at

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <optional>
 
-class QWidget;
-
 namespace quillorn {
 
 enum class MessageButtons { Ok, YesNo };
@@ -22,22 +20,23 @@ struct OpenFilesResult {
 // Every dialog the program shows. The Qt one shows real modal dialogs; tests
 // use a scripted double that records what was asked and returns queued
 // answers. Titles are always given: callers pass the application title when
-// a box has none of its own.
+// a box has none of its own. Boxes belong to the main window; the
+// implementation knows it, so callers never pass a window.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
 
-  virtual MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& title,
+  virtual MessageAnswer showMessage(const QString& text, const QString& title,
                                     MessageButtons buttons, MessageIcon icon) = 0;
 
   // The typed text, or nothing when the user cancelled or closed the box.
-  virtual std::optional<QString> askText(QWidget* owner, const QString& prompt,
+  virtual std::optional<QString> askText(const QString& prompt,
                                          const QString& title, const QString& default_text) = 0;
 
   // A folder's path, or the empty text on Cancel.
-  virtual QString pickFolder(QWidget* owner, const QString& title, const QString& start_folder) = 0;
+  virtual QString pickFolder(const QString& title, const QString& start_folder) = 0;
 
-  virtual OpenFilesResult openFiles(QWidget* owner, const QString& title, const QString& filter) = 0;
+  virtual OpenFilesResult openFiles(const QString& title, const QString& filter) = 0;
 };
 
 }  // namespace quillorn

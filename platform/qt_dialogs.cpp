@@ -43,18 +43,18 @@ QString FolderResult(const QString& path) {
   return result;
 }
 
-MessageAnswer QtDialogs::showMessage(QWidget* owner, const QString& text, const QString& title,
+MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title,
                                      MessageButtons buttons, MessageIcon icon) {
   QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  title, WithDisplayLineBreaks(text), ButtonsOf(buttons), owner);
+                  title, WithDisplayLineBreaks(text), ButtonsOf(buttons), owner_);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   return AnswerOf(box.exec());
 }
 
-std::optional<QString> QtDialogs::askText(QWidget* owner, const QString& prompt,
+std::optional<QString> QtDialogs::askText(const QString& prompt,
                                           const QString& title, const QString& default_text) {
-  QInputDialog dialog(owner);
+  QInputDialog dialog(owner_);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(title);
   dialog.setLabelText(WithDisplayLineBreaks(prompt));
@@ -65,8 +65,8 @@ std::optional<QString> QtDialogs::askText(QWidget* owner, const QString& prompt,
   return dialog.textValue();
 }
 
-QString QtDialogs::pickFolder(QWidget* owner, const QString& title, const QString& start_folder) {
-  QFileDialog dialog(owner, title);
+QString QtDialogs::pickFolder(const QString& title, const QString& start_folder) {
+  QFileDialog dialog(owner_, title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setFileMode(QFileDialog::Directory);
@@ -78,9 +78,9 @@ QString QtDialogs::pickFolder(QWidget* owner, const QString& title, const QStrin
   return FolderResult(dialog.selectedFiles().constFirst());
 }
 
-OpenFilesResult QtDialogs::openFiles(QWidget* owner, const QString& title,
+OpenFilesResult QtDialogs::openFiles(const QString& title,
                                      const QString& filter) {
-  QFileDialog dialog(owner, title, QString(), filter);
+  QFileDialog dialog(owner_, title, QString(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -2,19 +2,27 @@
 
 #include "platform/dialogs.h"
 
+class QWidget;
+
 namespace quillorn {
 
 // The dialogs as Qt shows them: message box, input dialog and Qt's own file
 // dialog (the same on every desktop, whatever its platform theme). All are
-// modal; texts are shown as plain text.
+// modal; texts are shown as plain text. Each box is centred on the owner
+// window once the program has one.
 class QtDialogs : public Dialogs {
  public:
-  MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& title,
+  void setOwner(QWidget* owner) { owner_ = owner; }
+
+  MessageAnswer showMessage(const QString& text, const QString& title,
                             MessageButtons buttons, MessageIcon icon) override;
-  std::optional<QString> askText(QWidget* owner, const QString& prompt, const QString& title,
+  std::optional<QString> askText(const QString& prompt, const QString& title,
                                  const QString& default_text) override;
-  QString pickFolder(QWidget* owner, const QString& title, const QString& start_folder) override;
-  OpenFilesResult openFiles(QWidget* owner, const QString& title, const QString& filter) override;
+  QString pickFolder(const QString& title, const QString& start_folder) override;
+  OpenFilesResult openFiles(const QString& title, const QString& filter) override;
+
+ private:
+  QWidget* owner_ = nullptr;
 };
 
 // Text as a box shows it: CR LF and a lone CR become line breaks (Qt would

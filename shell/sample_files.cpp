@@ -10,8 +10,8 @@
 #include "platform/event_pump.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
-#include "shell/application_title.h"
-#include "shell/path_tests.h"
+#include "platform/application_title.h"
+#include "platform/path_tests.h"
 #include "shell/scramble.h"
 #include "shell/settings.h"
 
@@ -53,7 +53,7 @@ bool RecordSampleFiles(Platform& platform) {
   return true;
 }
 
-bool LoadSampleFiles(Platform& platform, QWidget* owner, FileListModel& list) {
+bool LoadSampleFiles(Platform& platform, FileListModel& list) {
   const QString record = GetSetting(platform.settings, setting::kSnapshot, TruthText(false));
   const auto unscrambled = UnscrambleText(platform.pump, record, kScrambleKey);
   if (!unscrambled) return false;
@@ -63,7 +63,7 @@ bool LoadSampleFiles(Platform& platform, QWidget* owner, FileListModel& list) {
     if (PathExists(platform.files, path) && !IsInFileList(list, path)) list.append(path);
   }
   const MessageAnswer answer =
-      platform.dialogs.showMessage(owner, kOpenSampleFolderQuestion, ApplicationTitle(),
+      platform.dialogs.showMessage(kOpenSampleFolderQuestion, ApplicationTitle(),
                                    MessageButtons::YesNo, MessageIcon::None);
   if (platform.pump.windowClosed()) return false;
   if (answer == MessageAnswer::Yes)

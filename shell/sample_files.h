@@ -10,7 +10,7 @@
 // and "Load Sample/Example Files" runs, as the only step (line 100) of its
 // reporting procedure (procedure::kLoadSamples):
 //
-//     report.step(100, [&] { closed = !LoadSampleFiles(platform, window, list); });
+//     report.step(100, [&] { closed = !LoadSampleFiles(platform, list); });
 //
 // Both let window events run while they unscramble or scramble the record;
 // false means the main window was closed meanwhile and the caller must
@@ -18,7 +18,6 @@
 
 #include <QString>
 
-class QWidget;
 
 namespace quillorn {
 
@@ -47,6 +46,6 @@ bool IsInFileList(const FileListModel& list, const QString& text);
 // Appends every recorded sample path that still exists and is not listed
 // yet, in the recorded order, then asks whether to open the sample folder
 // and opens it on Yes. Failures are thrown; rows added before stay.
-[[nodiscard]] bool LoadSampleFiles(Platform& platform, QWidget* owner, FileListModel& list);
+[[nodiscard]] bool LoadSampleFiles(Platform& platform, FileListModel& list);
 
 }  // namespace quillorn

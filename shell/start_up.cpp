@@ -4,8 +4,8 @@
 
 #include "platform/desktop.h"
 #include "platform/failure.h"
-#include "shell/path_tests.h"
-#include "shell/product.h"
+#include "platform/path_tests.h"
+#include "platform/product.h"
 
 namespace quillorn {
 

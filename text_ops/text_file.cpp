@@ -3,7 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
-#include "shell/path_tests.h"
+#include "platform/path_tests.h"
 
 namespace quillorn {
 

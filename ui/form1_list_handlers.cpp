@@ -5,14 +5,14 @@
 #include "file_list/file_list_model.h"
 #include "file_list/list_editing.h"
 #include "platform/platform.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "ui/file_list_view.h"
 #include "ui/form1.h"
 
 namespace quillorn {
 
 void Form1::PushButton7_Click() {
-  ReportingProcedure clear(platform_.dialogs, this, procedure::kClearList);
+  ReportingProcedure clear(platform_.dialogs, procedure::kClearList);
   clear.step(100, [&] { ClearFileList(*fileList_, isBusy()); });
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/desktop.h"
 #include "platform/platform.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "shell/sample_files.h"
 #include "shell/settings.h"
 #include "shell/start_up.h"
@@ -19,7 +19,7 @@
 namespace quillorn {
 
 void Form1::Form_Load() {
-  ReportingProcedure load(platform_.dialogs, this, procedure::kFormLoad);
+  ReportingProcedure load(platform_.dialogs, procedure::kFormLoad);
   load.step(102, [&] { SetCaption(*this); });
   load.step(102, [&] { SetWindowIcon(*this); });
   load.step(102, [&] { SetUpApplicationTitle(); });

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "shell/output_folder.h"
 #include "shell/settings.h"
 #include "ui/form1.h"
@@ -29,11 +29,11 @@ void SaveOptionPair(const Form1& form) {
 }  // namespace
 
 void Form1::PushButton5_Click() {
-  ReportingProcedure choose(platform_.dialogs, this, procedure::kChooseOutputFolder);
+  ReportingProcedure choose(platform_.dialogs, procedure::kChooseOutputFolder);
   QString chosen_folder;
   choose.step(100, [&] {
     const QString last_folder = GetSetting(platform_.settings, setting::kLastFolder);
-    chosen_folder = platform_.dialogs.pickFolder(this, kPickFolderPrompt, last_folder);
+    chosen_folder = platform_.dialogs.pickFolder(kPickFolderPrompt, last_folder);
   });
   if (chosen_folder.isEmpty()) return;  // 102: cancelled
   choose.step(104,

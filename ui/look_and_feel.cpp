@@ -8,8 +8,8 @@
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
-#include "shell/application_title.h"
-#include "shell/product.h"
+#include "platform/application_title.h"
+#include "platform/product.h"
 #include "ui/colours.h"
 #include "ui/cursor_file.h"
 #include "ui/form1.h"

@@ -14,7 +14,7 @@
 
 #include "file_list/file_list_model.h"
 #include "platform/real_file_system.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "support/temp_files.h"
 #include "ui/form1.h"
 #include "ui/form1_fixture.h"

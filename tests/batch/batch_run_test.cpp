@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "file_list/file_list_model.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "support/temp_files.h"
 #include "ui/form1.h"
 #include "ui/form1_fixture.h"

@@ -31,7 +31,7 @@ class FolderScanTest : public ::testing::Test {
   ScanFileSystem files;
   TestPlatform platform;
   FileListModel list;
-  FolderScanContext scan{files, platform.pump, platform.dialogs, nullptr, list};
+  FolderScanContext scan{files, platform.pump, platform.dialogs, list};
 
   // The rows, relative to the tree's root.
   QStringList rows() const {

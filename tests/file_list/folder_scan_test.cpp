@@ -2,7 +2,7 @@
 
 #include "file_list/folder_scan_fixture.h"
 #include "platform/code_page.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 
 namespace quillorn {
 namespace {
@@ -131,7 +131,7 @@ TEST_F(FolderScanTest, WithAReportingProcedureAFailingFileIsReportedAndTheScanGo
   tree.file("a.txt");
   tree.file("b.txt");
   files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
-  ReportingProcedure report(platform.dialogs, nullptr, procedure::kAddFolder);
+  ReportingProcedure report(platform.dialogs, procedure::kAddFolder);
   ASSERT_EQ(AddFolderTree(scan, tree.root(), "*.*", &report), ScanEnd::Finished);
   EXPECT_EQ(rows(), QStringList({"b.txt"}));
   EXPECT_EQ(platform.dialogs.messages(),

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/qt_dialogs.h"
-#include "tests/ui/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 namespace quillorn::testing {
 namespace {
@@ -50,7 +50,7 @@ MessageAnswer ShowReal(MessageButtons buttons, MessageIcon icon, QMessageBox::St
     box->button(press)->click();
   });
   QtDialogs dialogs;
-  return dialogs.showMessage(nullptr, "Done.\r\rSecond line", "Quillorn", buttons, icon);
+  return dialogs.showMessage("Done.\r\rSecond line", "Quillorn", buttons, icon);
 }
 
 TEST(QtDialogsMessageTest, OkBoxShowsPlainLinesAndAnswersOk) {
@@ -93,14 +93,14 @@ TEST_F(FolderPickerTest, OpensInTheStartFolderAndReturnsTheChosenFolder) {
     dialog->selectFile(start() + "/inner");
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Choose button
   });
-  EXPECT_EQ(dialogs.pickFolder(nullptr, "Please select folder:", start()), start() + "/inner");
+  EXPECT_EQ(dialogs.pickFolder("Please select folder:", start()), start() + "/inner");
   EXPECT_EQ(openedIn, start());
   EXPECT_EQ(title, "Please select folder:");
 }
 
 TEST_F(FolderPickerTest, CancelReturnsTheEmptyText) {
   WhenModalOpens([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
-  EXPECT_EQ(dialogs.pickFolder(nullptr, "Please select folder:", root.path() + "/gone"), "");
+  EXPECT_EQ(dialogs.pickFolder("Please select folder:", root.path() + "/gone"), "");
 }
 
 TEST_F(FolderPickerTest, MissingStartFolderOpensElsewhereWithoutComplaint) {
@@ -109,7 +109,7 @@ TEST_F(FolderPickerTest, MissingStartFolderOpensElsewhereWithoutComplaint) {
     openedIn = qobject_cast<QFileDialog*>(widget)->directory().absolutePath();
     qobject_cast<QDialog*>(widget)->reject();
   });
-  dialogs.pickFolder(nullptr, "Please select folder:", root.path() + "/gone");
+  dialogs.pickFolder("Please select folder:", root.path() + "/gone");
   EXPECT_FALSE(openedIn.startsWith(root.path()));
 }
 
@@ -124,7 +124,7 @@ TEST_F(FolderPickerTest, OpenFilesReturnsTheChosenFilesFullPaths) {
     dialog->selectFile("\"a.txt\" \"b.txt\"");
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Choose button
   });
-  const OpenFilesResult result = dialogs.openFiles(nullptr, "Add File(s)", "All Files (*)");
+  const OpenFilesResult result = dialogs.openFiles("Add File(s)", "All Files (*)");
   EXPECT_EQ(result.paths, QStringList({start() + "/a.txt", start() + "/b.txt"}));
 }
 

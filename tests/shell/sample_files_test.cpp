@@ -5,7 +5,7 @@
 
 #include "file_list/file_list_model.h"
 #include "platform/platform.h"
-#include "shell/application_title.h"
+#include "platform/application_title.h"
 #include "shell/sample_files.h"
 #include "shell/scramble.h"
 #include "shell/settings.h"
@@ -29,7 +29,7 @@ class SampleFilesTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   void record() { ASSERT_TRUE(RecordSampleFiles(platform)); }
-  void load() { ASSERT_TRUE(LoadSampleFiles(platform, nullptr, list)); }
+  void load() { ASSERT_TRUE(LoadSampleFiles(platform, list)); }
 
   QString storedRecord() {
     return UnscrambleText(t.pump, t.settings.values.value(setting::kSnapshot), kScrambleKey)
@@ -109,7 +109,7 @@ TEST_F(SampleFilesTest, ClosingTheWindowWhileUnscramblingStopsTheLoad) {
   putSample("a.txt");
   record();
   t.pump.onPump = [&](int) { t.pump.markWindowClosed(); };
-  EXPECT_FALSE(LoadSampleFiles(platform, nullptr, list));
+  EXPECT_FALSE(LoadSampleFiles(platform, list));
   EXPECT_EQ(list.count(), 0);
   EXPECT_TRUE(t.dialogs.shown.empty());
 }

@@ -7,7 +7,7 @@
 
 #include "platform/failure.h"
 #include "platform/real_file_system.h"
-#include "shell/product.h"
+#include "platform/product.h"
 #include "support/test_platform.h"
 
 namespace quillorn {

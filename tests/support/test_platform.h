@@ -46,23 +46,23 @@ class ScriptedDialogs : public Dialogs {
   // Runs while a dialog is open, to act in the middle of a run.
   std::function<void(const ShownDialog&)> onShow;
 
-  MessageAnswer showMessage(QWidget*, const QString& text, const QString& title,
+  MessageAnswer showMessage(const QString& text, const QString& title,
                             MessageButtons buttons, MessageIcon icon) override {
     record({ShownDialog::Kind::Message, text, title, {}, buttons, icon});
     if (!messageAnswers.empty()) return take(messageAnswers);
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
   }
-  std::optional<QString> askText(QWidget*, const QString& prompt, const QString& title,
+  std::optional<QString> askText(const QString& prompt, const QString& title,
                                  const QString& default_text) override {
     record({ShownDialog::Kind::Input, prompt, title, default_text});
     if (inputAnswers.empty()) return std::nullopt;
     return take(inputAnswers);
   }
-  QString pickFolder(QWidget*, const QString& title, const QString& start_folder) override {
+  QString pickFolder(const QString& title, const QString& start_folder) override {
     record({ShownDialog::Kind::Folder, title, {}, start_folder});
     return folderAnswers.empty() ? QString() : take(folderAnswers);
   }
-  OpenFilesResult openFiles(QWidget*, const QString& title, const QString& filter) override {
+  OpenFilesResult openFiles(const QString& title, const QString& filter) override {
     record({ShownDialog::Kind::OpenFiles, title, {}, filter});
     return openFilesAnswers.empty() ? OpenFilesResult{} : take(openFilesAnswers);
   }

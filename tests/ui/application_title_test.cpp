@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/application_title.h"
+#include "platform/application_title.h"
 #include "ui/look_and_feel.h"
 
 namespace quillorn::testing {

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "shell/application_title.h"
+#include "platform/application_title.h"
 #include "tests/ui/fill_fixture.h"
 
 namespace quillorn::testing {

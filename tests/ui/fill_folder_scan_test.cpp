@@ -4,8 +4,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "shell/application_title.h"
-#include "shell/error_report.h"
+#include "platform/application_title.h"
+#include "platform/error_report.h"
 #include "shell/settings.h"
 #include "tests/ui/fill_fixture.h"
 #include "ui/file_list_view.h"

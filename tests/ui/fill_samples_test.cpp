@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "shell/application_title.h"
-#include "shell/error_report.h"
+#include "platform/application_title.h"
+#include "platform/error_report.h"
 #include "shell/sample_files.h"
 #include "shell/settings.h"
 #include "tests/ui/fill_fixture.h"

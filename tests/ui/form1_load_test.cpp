@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "file_list/file_list_model.h"
-#include "shell/error_report.h"
-#include "shell/product.h"
+#include "platform/error_report.h"
+#include "platform/product.h"
 #include "support/temp_files.h"
 #include "ui/form1.h"
 #include "ui/form1_fixture.h"

@@ -15,7 +15,7 @@
 
 #include "file_list/file_list_model.h"
 #include "platform/qt_settings_store.h"
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "support/private_config_folder.h"
 #include "support/test_platform.h"
 #include "ui/form1.h"

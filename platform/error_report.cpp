@@ -1,7 +1,7 @@
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 
 #include "platform/dialogs.h"
-#include "shell/product.h"
+#include "platform/product.h"
 
 namespace quillorn {
 
@@ -11,15 +11,15 @@ QString ApplicationErrorText(const QString& identifier, int line, const QString&
          kSupportAddress;
 }
 
-void ShowApplicationError(Dialogs& dialogs, QWidget* owner, const QString& identifier, int line,
+void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
                           const QString& description) {
-  dialogs.showMessage(owner, ApplicationErrorText(identifier, line, description),
+  dialogs.showMessage(ApplicationErrorText(identifier, line, description),
                       QStringLiteral("Application Error"), MessageButtons::Ok,
                       MessageIcon::Warning);
 }
 
 void ReportingProcedure::report(int line, const QString& description) {
-  ShowApplicationError(dialogs_, owner_, identifier_, line, description);
+  ShowApplicationError(dialogs_, identifier_, line, description);
 }
 
 }  // namespace quillorn

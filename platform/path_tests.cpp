@@ -1,4 +1,4 @@
-#include "shell/path_tests.h"
+#include "platform/path_tests.h"
 
 #include "platform/file_system.h"
 

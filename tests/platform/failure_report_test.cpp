@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/error_report.h"
+#include "platform/error_report.h"
 #include "tests/support/test_platform.h"
 
 namespace quillorn::testing {
@@ -8,7 +8,7 @@ namespace {
 
 TEST(FailureReportTest, MessageNamesProcedureAndLineAndAsksForAScreenshot) {
   ScriptedDialogs dialogs;
-  ShowApplicationError(dialogs, nullptr, procedure::kChooseOutputFolder, 100, "Path not found");
+  ShowApplicationError(dialogs, procedure::kChooseOutputFolder, 100, "Path not found");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const ShownDialog& box = dialogs.shown[0];
   EXPECT_EQ(box.text,
@@ -27,7 +27,7 @@ TEST(FailureReportTest, EmptyDescriptionStartsTheMessageWithTheLineBreak) {
 
 TEST(FailureReportTest, FailingStepIsReportedWithItsNumberAndTheNextStepStillRuns) {
   ScriptedDialogs dialogs;
-  ReportingProcedure load(dialogs, nullptr, procedure::kFormLoad);
+  ReportingProcedure load(dialogs, procedure::kFormLoad);
   QStringList ran;
   EXPECT_TRUE(load.step(102, [&] { ran << "first"; }));
   EXPECT_FALSE(load.step(104, [&] {

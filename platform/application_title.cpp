@@ -1,6 +1,6 @@
-#include "shell/application_title.h"
+#include "platform/application_title.h"
 
-#include "shell/product.h"
+#include "platform/product.h"
 
 namespace quillorn {
 namespace {

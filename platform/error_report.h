@@ -6,8 +6,6 @@
 
 #include "platform/failure.h"
 
-class QWidget;
-
 namespace quillorn {
 
 class Dialogs;
@@ -19,7 +17,7 @@ QString ApplicationErrorText(const QString& identifier, int line, const QString&
 
 // Shows the failure report in a warning box titled "Application Error" and
 // returns once the user has closed it.
-void ShowApplicationError(Dialogs& dialogs, QWidget* owner, const QString& identifier, int line,
+void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
                           const QString& description);
 
 // A procedure that numbers its steps and reports the failure of any step,
@@ -27,8 +25,8 @@ void ShowApplicationError(Dialogs& dialogs, QWidget* owner, const QString& ident
 // one place where failures are caught and shown.
 class ReportingProcedure {
  public:
-  ReportingProcedure(Dialogs& dialogs, QWidget* owner, QString identifier)
-      : dialogs_(dialogs), owner_(owner), identifier_(std::move(identifier)) {}
+  ReportingProcedure(Dialogs& dialogs, QString identifier)
+      : dialogs_(dialogs), identifier_(std::move(identifier)) {}
 
   // Runs body as the step numbered line. Returns false when it failed (the
   // failure has then been reported).
@@ -51,7 +49,6 @@ class ReportingProcedure {
   void report(int line, const QString& description);
 
   Dialogs& dialogs_;
-  QWidget* owner_;
   QString identifier_;
 };
 

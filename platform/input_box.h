@@ -3,8 +3,6 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace quillorn {
 
 class Dialogs;
@@ -13,7 +11,7 @@ class Dialogs;
 // as typed (possibly empty), or nothing when the user cancelled or closed the
 // box. Without a title of its own the box shows the application title. A CR
 // in the prompt starts a new line.
-std::optional<QString> InputBox(Dialogs& dialogs, QWidget* owner, const QString& prompt,
-                                const QString& title = {}, const QString& default_text = {});
+std::optional<QString> InputBox(Dialogs& dialogs, const QString& prompt, const QString& title = {},
+                                const QString& default_text = {});
 
 }  // namespace quillorn

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "platform/qt_dialogs.h"
-#include "shell/application_title.h"
+#include "platform/application_title.h"
 #include "tests/support/test_platform.h"
-#include "tests/ui/modal_driver.h"
-#include "ui/input_box.h"
+#include "tests/support/modal_driver.h"
+#include "platform/input_box.h"
 
 namespace quillorn::testing {
 namespace {
@@ -33,7 +33,7 @@ std::optional<QString> AskReal(const QString& prompt, const QString& title,
     drive(dialog);
   });
   QtDialogs dialogs;
-  return InputBox(dialogs, nullptr, prompt, title, default_text);
+  return InputBox(dialogs, prompt, title, default_text);
 }
 
 void TypeAndPressEnter(QInputDialog* dialog, const QString& text) {
@@ -80,8 +80,8 @@ TEST(InputBoxTest, BoxShowsPromptLinesTitleAndDefault) {
 TEST(InputBoxTest, BoxWithoutTitleShowsTheApplicationTitle) {
   ScriptedDialogs dialogs;
   SetApplicationTitle("Quill");
-  InputBox(dialogs, nullptr, "Enter x: ");
-  InputBox(dialogs, nullptr, "Enter x: ", "Find and Replace x");
+  InputBox(dialogs, "Enter x: ");
+  InputBox(dialogs, "Enter x: ", "Find and Replace x");
   SetApplicationTitle(DeriveApplicationTitle("Quillorn"));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[0].title, "Quill");
