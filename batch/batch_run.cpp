@@ -1,19 +1,22 @@
 #include "batch/batch_run.h"
 
+#include "batch/batch_steps.h"
 #include "batch/batch_window.h"
 #include "batch/output_name.h"
+#include "platform/application_title.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
-#include "platform/paths.h"
-#include "platform/application_title.h"
-#include "platform/path_tests.h"
-#include "text_ops/operations.h"
 #include "platform/input_box.h"
+#include "platform/path_tests.h"
+#include "platform/paths.h"
+#include "text_ops/operations.h"
 
 namespace quillorn {
 namespace {
+
+using namespace batch_step;
 
 const QString kNoFilesAdded = QStringLiteral("No files added.");
 const QString kFolderDoesNotExist =
@@ -21,33 +24,21 @@ const QString kFolderDoesNotExist =
 const QString kDone = QStringLiteral("Done.");
 const QString kEntryIsBlank = QStringLiteral("Entry is blank");
 
-// Step numbers of the branches that ask for one text x.
-struct AddTextLines {
-  int prompt;
-  int apply;
-};
-AddTextLines LinesOfAddText(OperationId id) {
+// The add-text operation a branch applies, with its text.
+Operation AddTextOperation(OperationId id, const QString& text) {
   switch (id) {
-    case OperationId::AddToLineStarts: return {178, 186};
-    case OperationId::AddToLineEnds: return {194, 202};
-    default: return {266, 274};  // PrependText
+    case OperationId::AddToLineStarts: return op::AddToLineStarts{text};
+    case OperationId::AddToLineEnds: return op::AddToLineEnds{text};
+    default: return op::PrependText{text};
   }
 }
 
-// Step numbers of the branches that ask for y, then x.
-struct InsertLines {
-  int promptY;
-  int promptX;
-  int apply;
-};
-InsertLines LinesOfInsert(OperationId id) {
-  if (id == OperationId::InsertBeforeEach) return {210, 222, 230};
-  return {238, 250, 258};
+Operation InsertOperation(OperationId id, const QString& text, const QString& each) {
+  if (id == OperationId::InsertBeforeEach) return op::InsertBeforeEach{text, each};
+  return op::InsertAfterEach{text, each};
 }
 
-bool IsBlankOrCancelled(const std::optional<QString>& entry) {
-  return !entry || entry->isEmpty();
-}
+bool IsBlankOrCancelled(const std::optional<QString>& entry) { return !entry || entry->isEmpty(); }
 
 }  // namespace
 
@@ -59,25 +50,25 @@ BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, Eve
       procedure_(dialogs, procedure::kBatchRun) {}
 
 void BatchRun::run() {
-  procedure_.step(102, [&] { askFirst_ = Ask::Ask; });
-  procedure_.step(104, [&] { askSecond_ = Ask::Ask; });
+  procedure_.step(kResetFirstAnswer, [&] { askFirst_ = Ask::Ask; });
+  procedure_.step(kResetSecondAnswer, [&] { askSecond_ = Ask::Ask; });
 
-  bool empty_list = false;
-  procedure_.step(106, [&] { empty_list = window_.fileCount() == 0; });
-  if (empty_list) return showMessage(304, kNoFilesAdded);
+  const auto empty_list =
+      procedure_.valueOf(kCheckListEmpty, [&] { return window_.fileCount() == 0; });
+  if (empty_list.value_or(false)) return showMessage(kShowNoFiles, kNoFilesAdded);
 
-  bool missing_folder = false;
-  procedure_.step(108, [&] { missing_folder = !FolderExists(files_, window_.outputFolderText()); });
-  if (missing_folder) return showMessage(302, kFolderDoesNotExist);
+  const auto missing_folder = procedure_.valueOf(
+      kCheckOutputFolder, [&] { return !FolderExists(files_, window_.outputFolderText()); });
+  if (missing_folder.value_or(false)) return showMessage(kShowFolderMissing, kFolderDoesNotExist);
 
-  bool separator = false;
-  procedure_.step(110, [&] { separator = window_.operationText() == kSeparatorLabel; });
-  if (!separator) {
-    int count = 0;
-    procedure_.step(112, [&] {
+  const auto separator = procedure_.valueOf(
+      kCheckSeparator, [&] { return window_.operationText() == kSeparatorLabel; });
+  if (!separator.value_or(false)) {
+    const auto count_files = [&] {
       cancelled_ = false;
-      count = window_.fileCount();
-    });
+      return window_.fileCount();
+    };
+    const int count = procedure_.valueOf(kCountFiles, count_files).value_or(0);
     for (int index = 1; index <= count; ++index) {
       if (!processFile(index)) return;  // the window was closed
     }
@@ -87,28 +78,33 @@ void BatchRun::run() {
 }
 
 bool BatchRun::processFile(int index) {
-  if (!pump_.runPendingEvents()) return false;  // 116
-  procedure_.step(118, [&] { window_.showBusyPointer(); });
-  procedure_.step(120, [&] {
+  if (!pump_.runPendingEvents()) return false;  // unreported step: kLetEventsRun
+  procedure_.step(kShowBusyPointer, [&] { window_.showBusyPointer(); });
+  procedure_.step(kShowProgressValue, [&] {
     const int rows_now = window_.fileCount();
     if (rows_now == 0) throw Failure(FailureKind::DivisionByZero);
     window_.setProgressValue(double(index) / rows_now * 100.0);
   });
-  QString source;
   // A row that no longer exists (removed during the run) skips its file.
-  if (!procedure_.step(122, [&] { source = window_.fileAt(index); })) return true;
-  procedure_.step(124, [&] { window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(source)); });
-  if (!pump_.runPendingEvents()) return false;  // 126
+  const auto source = procedure_.valueOf(kReadRow, [&] { return window_.fileAt(index); });
+  if (!source) return true;
+  procedure_.step(kShowProgressText, [&] {
+    window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
+  });
+  if (!pump_.runPendingEvents()) return false;  // unreported step: kLetEventsRunAgain
 
-  const QString output_name = outputNameOf(source);
-  QString output;
-  procedure_.step(144, [&] { output = window_.outputFolderText() + kPathSeparator + output_name; });
-  procedure_.step(146, [&] { outputWritten_ = false; });
-  procedure_.step(148, [&] { window_.showBusyPointer(); });
-  std::optional<OperationId> id;
-  procedure_.step(150, [&] { id = OperationFor(window_.operationText()); });
-  if (id) applyBranch(*id, index, source, output);
-  procedure_.step(282, [&] {
+  const QString output_name = outputNameOf(*source);
+  const auto output_path = [&] {
+    return window_.outputFolderText() + kPathSeparator + output_name;
+  };
+  const QString output = procedure_.valueOf(kOutputPath, output_path).value_or(QString());
+  procedure_.step(kForgetOutputWritten, [&] { outputWritten_ = false; });
+  procedure_.step(kShowBusyPointerAgain, [&] { window_.showBusyPointer(); });
+  const std::optional<OperationId> id =
+      procedure_.valueOf(kRecogniseOperation, [&] { return OperationFor(window_.operationText()); })
+          .value_or(std::nullopt);
+  if (id) applyBranch(*id, index, *source, output);
+  procedure_.step(kNoteOutputWritten, [&] {
     const auto status = files_.status(output);
     if (status && status->isRegularFile) outputWritten_ = true;
   });
@@ -117,21 +113,21 @@ bool BatchRun::processFile(int index) {
 
 QString BatchRun::outputNameOf(const QString& source) {
   const QString file_name = FileNameOf(source);
-  QString name;
   // A name without any "." has no extension to replace: the failure is
   // reported and the file is still written, under its whole name + ".txt".
-  if (!procedure_.step(142, [&] { name = OutputNameFor(file_name); }))
-    name = OutputNameWithoutExtension(file_name);
-  return name;
+  return procedure_.valueOf(kOutputName, [&] { return OutputNameFor(file_name); })
+      .value_or(OutputNameWithoutExtension(file_name));
 }
 
-void BatchRun::applyBranch(OperationId id, int index, const QString& source, const QString& output) {
+void BatchRun::applyBranch(OperationId id, int index, const QString& source,
+                           const QString& output) {
   switch (id) {
     case OperationId::FindAndReplace: return findAndReplace(index, source, output);
     case OperationId::InsertBeforeEach:
     case OperationId::InsertAfterEach: return insertAroundEach(id, index, source, output);
     case OperationId::PrependLineBreak:
-      procedure_.step(278, [&] { ApplyOperation(files_, id, {source, output}); });
+      procedure_.step(kApplyPrependLineBreak,
+                      [&] { ApplyOperation(files_, op::PrependLineBreak{}, source, output); });
       return;
     default: return addText(id, index, source, output);
   }
@@ -140,50 +136,58 @@ void BatchRun::applyBranch(OperationId id, int index, const QString& source, con
 void BatchRun::findAndReplace(int index, const QString& source, const QString& output) {
   if (cancelled_) return;
   if (askFirst_ == Ask::Ask) {
-    search_ = prompt(158, index, prompt::kSearchText, prompt::kFindAndReplaceTitle);
-    if (search_) replacement_ = prompt(164, index, prompt::kReplacementText, prompt::kFindAndReplaceTitle);
-    procedure_.step(168, [&] { askFirst_ = askFlagFromOptions(); });
+    search_ = prompt(kAskSearchText, index, prompt::kSearchText, prompt::kFindAndReplaceTitle);
+    if (search_)
+      replacement_ = prompt(kAskReplacementText, index, prompt::kReplacementText,
+                            prompt::kFindAndReplaceTitle);
+    procedure_.step(kKeepReplaceAnswers, [&] { askFirst_ = askFlagFromOptions(); });
   }
   if (cancelled_ || !search_ || !replacement_) return;
-  procedure_.step(170, [&] {
-    ApplyOperation(files_, OperationId::FindAndReplace, {source, *search_, *replacement_, output});
+  procedure_.step(kApplyFindAndReplace, [&] {
+    ApplyOperation(files_, op::FindAndReplace{*search_, *replacement_}, source, output);
   });
 }
 
 void BatchRun::addText(OperationId id, int index, const QString& source, const QString& output) {
   if (cancelled_) return;
-  const AddTextLines lines = LinesOfAddText(id);
+  const batch_step::AddTextSteps steps = batch_step::AddTextStepsOf(id);
   if (askFirst_ == Ask::Ask) {
-    x_ = prompt(lines.prompt, index, prompt::kTextToAdd);
-    procedure_.step(lines.prompt + 2, [&] { askFirst_ = askFlagFromOptions(); });
+    x_ = prompt(steps.askText, index, prompt::kTextToAdd);
+    procedure_.step(steps.keepAnswer, [&] { askFirst_ = askFlagFromOptions(); });
   }
   if (IsBlankOrCancelled(x_)) return;
-  procedure_.step(lines.apply, [&] { ApplyOperation(files_, id, {source, *x_, output}); });
+  procedure_.step(steps.apply,
+                  [&] { ApplyOperation(files_, AddTextOperation(id, *x_), source, output); });
 }
 
 void BatchRun::insertAroundEach(OperationId id, int index, const QString& source,
                                 const QString& output) {
-  const InsertLines lines = LinesOfInsert(id);
+  const batch_step::InsertSteps steps = batch_step::InsertStepsOf(id);
   if (!cancelled_ && askFirst_ == Ask::Ask) {
-    y_ = prompt(lines.promptY, index, prompt::kY);
-    procedure_.step(lines.promptY + 2, [&] { askFirst_ = askFlagFromOptions(); });
+    y_ = prompt(steps.askY, index, prompt::kY);
+    procedure_.step(steps.keepY, [&] { askFirst_ = askFlagFromOptions(); });
   }
   if (cancelled_ || IsBlankOrCancelled(y_)) return;
   if (askSecond_ == Ask::Ask) {
-    x_ = prompt(lines.promptX, index, prompt::kX);
-    procedure_.step(lines.promptX + 2, [&] { askSecond_ = askFlagFromOptions(); });
+    x_ = prompt(steps.askX, index, prompt::kX);
+    procedure_.step(steps.keepX, [&] { askSecond_ = askFlagFromOptions(); });
   }
   if (IsBlankOrCancelled(x_)) return;
-  procedure_.step(lines.apply, [&] { ApplyOperation(files_, id, {source, *x_, *y_, output}); });
+  procedure_.step(steps.apply,
+                  [&] { ApplyOperation(files_, InsertOperation(id, *x_, *y_), source, output); });
 }
 
 BatchRun::Entry BatchRun::prompt(int line, int index, const QString& text, const QString& title) {
-  Entry entry;
-  procedure_.step(line, [&] {
-    const QString prefix =
-        window_.askForEachFile() ? QStringLiteral("File %1. ").arg(index) : QString();
-    entry = InputBox(dialogs_, prefix + text, title);
-  });
+  const Entry entry = procedure_
+                          .valueOf(line,
+                                   [&] {
+                                     const QString prefix =
+                                         window_.askForEachFile()
+                                             ? QStringLiteral("File %1. ").arg(index)
+                                             : QString();
+                                     return InputBox(dialogs_, prefix + text, title);
+                                   })
+                          .value_or(std::nullopt);
   if (!entry) cancelled_ = true;
   return entry;
 }
@@ -195,15 +199,16 @@ BatchRun::Ask BatchRun::askFlagFromOptions() {
 void BatchRun::showFinalMessage() {
   if (cancelled_) return;
   if (outputWritten_)
-    showMessage(290, kDone);
+    showMessage(kShowDone, kDone);
   else
-    showMessage(294, kEntryIsBlank);
+    showMessage(kShowEntryIsBlank, kEntryIsBlank);
 }
 
 void BatchRun::resetWindow() {
-  procedure_.step(296, [&] { window_.showDefaultPointer(); });
-  procedure_.step(298, [&] { window_.setProgressValue(0); });
-  procedure_.step(300, [&] { window_.setProgressText(QStringLiteral("Progress Bar")); });
+  procedure_.step(kShowDefaultPointer, [&] { window_.showDefaultPointer(); });
+  procedure_.step(kResetProgressValue, [&] { window_.setProgressValue(0); });
+  procedure_.step(kResetProgressText,
+                  [&] { window_.setProgressText(QStringLiteral("Progress Bar")); });
 }
 
 void BatchRun::showMessage(int line, const QString& text) {

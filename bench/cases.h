@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "text_ops/catalogue.h"
+#include "text_ops/operations.h"
 
 namespace quillorn::bench {
 
@@ -19,8 +19,7 @@ void RunScanCases(const QString& work);
 
 // The core's work for a folder: the operation applied to every file of in,
 // each result written to out under its name with ".txt".
-void ApplyToFolder(OperationId id, const QStringList& parameters, const QString& in,
-                   const QString& out);
+void ApplyToFolder(const Operation& operation, const QString& in, const QString& out);
 
 // Child-process entry points.
 int ApplyLineStartsOnce(const QString& source, const QString& output);

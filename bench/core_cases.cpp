@@ -12,14 +12,11 @@
 
 namespace quillorn::bench {
 
-void ApplyToFolder(OperationId id, const QStringList& parameters, const QString& in,
-                   const QString& out) {
+void ApplyToFolder(const Operation& operation, const QString& in, const QString& out) {
   const QStringList names = QDir(in).entryList(QDir::Files, QDir::Name);
   for (const QString& name : names) {
-    QStringList arguments{in + u'/' + name};
-    arguments += parameters;
-    arguments << out + u'/' + QFileInfo(name).completeBaseName() + QStringLiteral(".txt");
-    ApplyOperation(RealFileSystem(), id, arguments);
+    const QString output = out + u'/' + QFileInfo(name).completeBaseName() + QStringLiteral(".txt");
+    ApplyOperation(RealFileSystem(), operation, in + u'/' + name, output);
   }
 }
 
@@ -38,7 +35,7 @@ void CompareOnFolder(const QString& case_name, const QString& in, const QString&
                                 [&] { RunPeer(QStringLiteral("cp -r '%1' '%2'").arg(in, peer)); });
 
   const double starts = BestSeconds(repeats, reset_out, [&] {
-    ApplyToFolder(OperationId::AddToLineStarts, {QStringLiteral("> ")}, in, out);
+    ApplyToFolder(op::AddToLineStarts{QStringLiteral("> ")}, in, out);
   });
   const double sed_starts = BestSeconds(repeats, copy_for_sed, [&] {
     RunPeer(QStringLiteral("find '%1' -type f -print0 | xargs -0 sed -i 's/^/> /'").arg(peer));
@@ -47,8 +44,7 @@ void CompareOnFolder(const QString& case_name, const QString& in, const QString&
               {{"cp", cp}, {"sed", sed_starts}});
 
   const double replace = BestSeconds(repeats, reset_out, [&] {
-    ApplyToFolder(OperationId::FindAndReplace, {QStringLiteral("fox"), QStringLiteral("cat")}, in,
-                  out);
+    ApplyToFolder(op::FindAndReplace{QStringLiteral("fox"), QStringLiteral("cat")}, in, out);
   });
   const double sed_replace = BestSeconds(repeats, copy_for_sed, [&] {
     RunPeer(QStringLiteral("find '%1' -type f -print0 | xargs -0 sed -i 's/fox/cat/g'").arg(peer));
@@ -79,8 +75,7 @@ void RunCoreCases(const QString& work, const QString& self) {
 }
 
 int ApplyLineStartsOnce(const QString& source, const QString& output) {
-  ApplyOperation(RealFileSystem(), OperationId::AddToLineStarts,
-                 {source, QStringLiteral("> "), output});
+  ApplyOperation(RealFileSystem(), op::AddToLineStarts{QStringLiteral("> ")}, source, output);
   std::printf("%lld\n", static_cast<long long>(OwnPeakMemory()));
   return 0;
 }

@@ -55,7 +55,7 @@ void CompareWindowRun(const QString& case_name, const QString& in, const QString
   const QString peer = work + QStringLiteral("/window-peer");
   const double window = TimeWindowRun(in, out);
   const double core = BestSeconds(3, [&] { ResetFolder(out); }, [&] {
-    ApplyToFolder(OperationId::AddToLineStarts, {QStringLiteral("> ")}, in, out);
+    ApplyToFolder(op::AddToLineStarts{QStringLiteral("> ")}, in, out);
   });
   const double cp = BestSeconds(3, [&] { QDir(peer).removeRecursively(); },
                                 [&] { RunPeer(QStringLiteral("cp -r '%1' '%2'").arg(in, peer)); });

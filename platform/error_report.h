@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <new>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/failure.h"
@@ -23,6 +25,11 @@ void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
 // A procedure that numbers its steps and reports the failure of any step,
 // then goes on with the next one. Lower procedures catch nothing; this is the
 // one place where failures are caught and shown.
+//
+// Each procedure names its step numbers once, in a table of constants. A
+// numbered step that cannot fail (letting events run, leaving when the user
+// cancelled) runs outside step() and is marked where it runs with a comment
+// naming its constant: `// unreported step: kName`.
 class ReportingProcedure {
  public:
   ReportingProcedure(Dialogs& dialogs, QString identifier)
@@ -41,6 +48,15 @@ class ReportingProcedure {
       report(line, DescriptionOf(FailureKind::OutOfMemory));
     }
     return false;
+  }
+
+  // Runs body as the step numbered line and returns what it yields, or
+  // nothing when it failed (the failure has then been reported).
+  template <class Body>
+  auto valueOf(int line, Body&& body) -> std::optional<std::invoke_result_t<Body>> {
+    std::optional<std::invoke_result_t<Body>> value;
+    step(line, [&] { value = std::forward<Body>(body)(); });
+    return value;
   }
 
   const QString& identifier() const { return identifier_; }

@@ -1,5 +1,7 @@
 #include "text_ops/operations.h"
 
+#include <type_traits>
+
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -24,42 +26,32 @@ Str Transform(OperationId id, const Str& text, const Str& x, const Str& y, const
   return text;
 }
 
-struct FileJob {
-  QString source;
-  QString output;
-  OperationParameters parameters;
+// The texts every rule may use; each operation fills only its own.
+struct RuleTexts {
+  QString x;
+  QString y;
+  QString search;
+  QString replacement;
 };
 
-int ArgumentCountOf(OperationId id) {
-  switch (id) {
-    case OperationId::PrependLineBreak: return 2;
-    case OperationId::InsertBeforeEach:
-    case OperationId::InsertAfterEach:
-    case OperationId::FindAndReplace: return 4;
-    default: return 3;
-  }
+RuleTexts TextsOf(const Operation& operation) {
+  return std::visit(
+      [](const auto& o) -> RuleTexts {
+        using O = std::decay_t<decltype(o)>;
+        if constexpr (std::is_same_v<O, op::InsertBeforeEach> ||
+                      std::is_same_v<O, op::InsertAfterEach>)
+          return {o.text, o.each, {}, {}};
+        else if constexpr (std::is_same_v<O, op::FindAndReplace>)
+          return {{}, {}, o.find, o.replaceWith};
+        else if constexpr (std::is_same_v<O, op::PrependLineBreak>)
+          return {};
+        else
+          return {o.text, {}, {}, {}};
+      },
+      operation);
 }
 
-FileJob JobFrom(OperationId id, const QStringList& arguments) {
-  if (arguments.size() != ArgumentCountOf(id)) throw Failure(FailureKind::InvalidArgument);
-  FileJob job{arguments.front(), arguments.back(), {}};
-  switch (id) {
-    case OperationId::InsertBeforeEach:
-    case OperationId::InsertAfterEach:
-      job.parameters.x = arguments[1];
-      job.parameters.y = arguments[2];
-      break;
-    case OperationId::FindAndReplace:
-      job.parameters.search = arguments[1];
-      job.parameters.replacement = arguments[2];
-      break;
-    case OperationId::PrependLineBreak: break;
-    default: job.parameters.x = arguments[1];
-  }
-  return job;
-}
-
-bool AllCleanUtf8(const OperationParameters& p) {
+bool AllCleanUtf8(const RuleTexts& p) {
   return EncodesAsCleanUtf8(p.x) && EncodesAsCleanUtf8(p.y) && EncodesAsCleanUtf8(p.search) &&
          EncodesAsCleanUtf8(p.replacement);
 }
@@ -67,29 +59,47 @@ bool AllCleanUtf8(const OperationParameters& p) {
 // The rule applied to a file's raw UTF-8 bytes, which gives exactly the bytes
 // that decoding, transforming and encoding would give, without holding the
 // text as UTF-16.
-QByteArray TransformBytes(OperationId id, const QByteArray& bytes, const OperationParameters& p) {
+QByteArray TransformBytes(OperationId id, const QByteArray& bytes, const RuleTexts& p) {
   return Transform<QByteArray>(id, bytes, EncodeAnsi(p.x), EncodeAnsi(p.y), EncodeAnsi(p.search),
                                EncodeAnsi(p.replacement));
 }
 
 }  // namespace
 
-QString TransformText(OperationId id, const QString& text, const OperationParameters& p) {
-  return Transform<QString>(id, text, p.x, p.y, p.search, p.replacement);
+OperationId IdOf(const Operation& operation) {
+  return std::visit(
+      [](const auto& o) {
+        using O = std::decay_t<decltype(o)>;
+        if constexpr (std::is_same_v<O, op::AddToLineStarts>) return OperationId::AddToLineStarts;
+        if constexpr (std::is_same_v<O, op::AddToLineEnds>) return OperationId::AddToLineEnds;
+        if constexpr (std::is_same_v<O, op::InsertBeforeEach>) return OperationId::InsertBeforeEach;
+        if constexpr (std::is_same_v<O, op::InsertAfterEach>) return OperationId::InsertAfterEach;
+        if constexpr (std::is_same_v<O, op::PrependText>) return OperationId::PrependText;
+        if constexpr (std::is_same_v<O, op::PrependLineBreak>) return OperationId::PrependLineBreak;
+        if constexpr (std::is_same_v<O, op::FindAndReplace>) return OperationId::FindAndReplace;
+      },
+      operation);
 }
 
-void ApplyOperation(FileSystem& files, OperationId id, const QStringList& arguments) {
-  const FileJob job = JobFrom(id, arguments);
-  SourceText source = ReadSourceText(files, job.source);
-  if (!source.utf16Mode && AllCleanUtf8(job.parameters)) {
-    const QByteArray result = TransformBytes(id, source.ansiBytes, job.parameters);
+QString TransformText(const Operation& operation, const QString& text) {
+  const RuleTexts p = TextsOf(operation);
+  return Transform<QString>(IdOf(operation), text, p.x, p.y, p.search, p.replacement);
+}
+
+void ApplyOperation(FileSystem& files, const Operation& operation, const QString& source_path,
+                    const QString& output) {
+  const OperationId id = IdOf(operation);
+  const RuleTexts texts = TextsOf(operation);
+  SourceText source = ReadSourceText(files, source_path);
+  if (!source.utf16Mode && AllCleanUtf8(texts)) {
+    const QByteArray result = TransformBytes(id, source.ansiBytes, texts);
     source.ansiBytes.clear();
-    files.writeWholeFile(job.output, result);
+    files.writeWholeFile(output, result);
     return;
   }
   const QString text = source.decoded();
   source = SourceText();
-  WriteWholeText(files, job.output, TransformText(id, text, job.parameters));
+  WriteWholeText(files, output, TransformText(operation, text));
 }
 
 }  // namespace quillorn

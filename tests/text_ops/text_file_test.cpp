@@ -48,7 +48,7 @@ TEST_F(TextFileTest, MissingSourceReadsAsEmptyText) {
 
 TEST_F(TextFileTest, Utf16SourceIsWrittenInTheCodePageMarkIncluded) {
   const QString source = folder.write("u16.txt", QByteArray("\xff\xfe" "a\0b\0", 6));
-  ApplyOperation(files, OperationId::FindAndReplace, {source, "x", "y", folder.file("out.txt")});
+  ApplyOperation(files, op::FindAndReplace{"x", "y"}, source, folder.file("out.txt"));
   EXPECT_EQ(TempFolder::read(folder.file("out.txt")), QByteArray("\xef\xbb\xbf" "ab"));
 }
 
@@ -58,44 +58,35 @@ TEST_F(TextFileTest, ByteAndTextPathsAgreeOnEveryOperation) {
   const QByteArray bytes("l\xc3\xa4ne\r\nzwei\nd\rrei\x80\xff\xc3(\r\n");
   const QString source = folder.write("mixed.txt", bytes);
   const QString text = ReadWholeText(files, source);
-  const OperationParameters p{QStringLiteral("ä>"), QStringLiteral("e"), QStringLiteral("\r\n"),
-                              QStringLiteral("¶")};
-  const std::pair<OperationId, QStringList> runs[] = {
-      {OperationId::AddToLineStarts, {source, p.x, "out"}},
-      {OperationId::AddToLineEnds, {source, p.x, "out"}},
-      {OperationId::InsertBeforeEach, {source, p.x, p.y, "out"}},
-      {OperationId::InsertAfterEach, {source, p.x, p.y, "out"}},
-      {OperationId::PrependText, {source, p.x, "out"}},
-      {OperationId::PrependLineBreak, {source, "out"}},
-      {OperationId::FindAndReplace, {source, p.search, p.replacement, "out"}},
+  const QString x = QStringLiteral("ä>");
+  const QString y = QStringLiteral("e");
+  const Operation operations[] = {
+      op::AddToLineStarts{x},    op::AddToLineEnds{x}, op::InsertBeforeEach{x, y},
+      op::InsertAfterEach{x, y}, op::PrependText{x},   op::PrependLineBreak{},
+      op::FindAndReplace{QStringLiteral("\r\n"), QStringLiteral("¶")},
   };
-  for (auto [id, arguments] : runs) {
-    SCOPED_TRACE(int(id));
-    arguments.back() = folder.file("out.txt");
-    ApplyOperation(files, id, arguments);
-    EXPECT_EQ(ReadWholeText(files, folder.file("out.txt")), TransformText(id, text, p));
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(int(IdOf(operation)));
+    ApplyOperation(files, operation, source, folder.file("out.txt"));
+    EXPECT_EQ(ReadWholeText(files, folder.file("out.txt")), TransformText(operation, text));
   }
 }
 
 TEST_F(TextFileTest, MissingSourceStillWritesTheResult) {
   const QString missing = folder.file("gone.txt");
   const QString out = folder.file("out.txt");
-  ApplyOperation(files, OperationId::PrependText, {missing, "x", out});
+  ApplyOperation(files, op::PrependText{"x"}, missing, out);
   EXPECT_EQ(TempFolder::read(out), QByteArray("x"));
-  ApplyOperation(files, OperationId::PrependLineBreak, {missing, out});
+  ApplyOperation(files, op::PrependLineBreak{}, missing, out);
   EXPECT_EQ(TempFolder::read(out), QByteArray("\n"));
-  ApplyOperation(files, OperationId::InsertBeforeEach, {missing, "x", "y", out});
+  ApplyOperation(files, op::InsertBeforeEach{"x", "y"}, missing, out);
   EXPECT_EQ(TempFolder::read(out), QByteArray());
 }
 
 TEST_F(TextFileTest, OutputEqualToSourceIsReplacedByItsResult) {
   const QString source = folder.write("a.txt", "one\ntwo\n");
-  ApplyOperation(files, OperationId::AddToLineStarts, {source, "> ", source});
+  ApplyOperation(files, op::AddToLineStarts{"> "}, source, source);
   EXPECT_EQ(TempFolder::read(source), QByteArray("> one\n> two\n> "));
-}
-
-TEST_F(TextFileTest, WrongArgumentCountIsAnInvalidArgument) {
-  EXPECT_THROW(ApplyOperation(files, OperationId::PrependLineBreak, {"a", "b", "c"}), Failure);
 }
 
 TEST_F(TextFileTest, AnyBytesNotStartingWithAMarkSurviveReadAndWrite) {

@@ -8,15 +8,10 @@ namespace {
 
 struct RuleCase {
   const char* name;
-  OperationId id;
+  Operation operation;
   QString text;
-  OperationParameters parameters;
   QString expected;
 };
-
-OperationParameters X(const QString& x) { return {x, {}, {}, {}}; }
-OperationParameters XY(const QString& x, const QString& y) { return {x, y, {}, {}}; }
-OperationParameters Replace(const QString& s, const QString& r) { return {{}, {}, s, r}; }
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -24,43 +19,43 @@ class RuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(RuleTest, GivesTheExpectedText) {
   const RuleCase& c = GetParam();
-  EXPECT_EQ(TransformText(c.id, c.text, c.parameters), c.expected);
+  EXPECT_EQ(TransformText(c.operation, c.text), c.expected);
 }
 
 // Each case is checked on decoded text here; the file tests check that the
 // byte path gives the same results.
 const RuleCase kRuleCases[] = {
-    {"starts_crlf", OperationId::AddToLineStarts, "a\r\nb", X("#"), "#a\r\n#b"},
-    {"starts_crlf_trailing_break", OperationId::AddToLineStarts, "a\r\nb\r\n", X("#"),
+    {"starts_crlf", op::AddToLineStarts{"#"}, "a\r\nb", "#a\r\n#b"},
+    {"starts_crlf_trailing_break", op::AddToLineStarts{"#"}, "a\r\nb\r\n",
      "#a\r\n#b\r\n#"},
-    {"starts_lf", OperationId::AddToLineStarts, "a\nb\n", X("#"), "#a\n#b\n#"},
-    {"starts_lone_cr_is_no_break", OperationId::AddToLineStarts, "a\rb", X("#"), "#a\rb"},
-    {"starts_mixed", OperationId::AddToLineStarts, "a\r\nb\nc", X("> "), "> a\r\n> b\n> c"},
-    {"starts_empty_x", OperationId::AddToLineStarts, "a\nb", X(""), "a\nb"},
-    {"ends_crlf_trailing_break", OperationId::AddToLineEnds, "a\r\nb\r\n", X(";"),
+    {"starts_lf", op::AddToLineStarts{"#"}, "a\nb\n", "#a\n#b\n#"},
+    {"starts_lone_cr_is_no_break", op::AddToLineStarts{"#"}, "a\rb", "#a\rb"},
+    {"starts_mixed", op::AddToLineStarts{"> "}, "a\r\nb\nc", "> a\r\n> b\n> c"},
+    {"starts_empty_x", op::AddToLineStarts{""}, "a\nb", "a\nb"},
+    {"ends_crlf_trailing_break", op::AddToLineEnds{";"}, "a\r\nb\r\n",
      "a;\r\nb;\r\n;"},
-    {"ends_no_break", OperationId::AddToLineEnds, "abc", X(";"), "abc;"},
-    {"ends_lf", OperationId::AddToLineEnds, "a\nb", X(";"), "a;\nb;"},
-    {"ends_mixed_keeps_each_break", OperationId::AddToLineEnds, "a\r\nb\nc\rd", X(";"),
+    {"ends_no_break", op::AddToLineEnds{";"}, "abc", "abc;"},
+    {"ends_lf", op::AddToLineEnds{";"}, "a\nb", "a;\nb;"},
+    {"ends_mixed_keeps_each_break", op::AddToLineEnds{";"}, "a\r\nb\nc\rd",
      "a;\r\nb;\nc\rd;"},
-    {"ends_cr_before_crlf", OperationId::AddToLineEnds, "a\r\r\n", X(";"), "a\r;\r\n;"},
-    {"ends_empty_text", OperationId::AddToLineEnds, "", X(";"), ";"},
-    {"before_no_overlap", OperationId::InsertBeforeEach, "aaa", XY("-", "aa"), "-aaa"},
-    {"after_no_overlap", OperationId::InsertAfterEach, "aaa", XY("-", "aa"), "aa-a"},
-    {"before_case_sensitive", OperationId::InsertBeforeEach, "aAa", XY("-", "A"), "a-Aa"},
-    {"before_across_breaks", OperationId::InsertBeforeEach, "x\r\ny", XY("|", "\r\n"),
+    {"ends_cr_before_crlf", op::AddToLineEnds{";"}, "a\r\r\n", "a\r;\r\n;"},
+    {"ends_empty_text", op::AddToLineEnds{";"}, "", ";"},
+    {"before_no_overlap", op::InsertBeforeEach{"-", "aa"}, "aaa", "-aaa"},
+    {"after_no_overlap", op::InsertAfterEach{"-", "aa"}, "aaa", "aa-a"},
+    {"before_case_sensitive", op::InsertBeforeEach{"-", "A"}, "aAa", "a-Aa"},
+    {"before_across_breaks", op::InsertBeforeEach{"|", "\r\n"}, "x\r\ny",
      "x|\r\ny"},
-    {"before_empty_y", OperationId::InsertBeforeEach, "abc", XY("-", ""), "abc"},
-    {"prepend_text_once", OperationId::PrependText, "a\nb", X("*"), "*a\nb"},
-    {"prepend_text_empty_file", OperationId::PrependText, "empty file", X("*"), "*empty file"},
-    {"prepend_break_crlf_text", OperationId::PrependLineBreak, "a\r\nb\nc", {}, "\r\na\r\nb\nc"},
-    {"prepend_break_lf_text", OperationId::PrependLineBreak, "a\nb\r\nc", {}, "\na\nb\r\nc"},
-    {"prepend_break_no_break", OperationId::PrependLineBreak, "abc", {}, "\nabc"},
-    {"prepend_break_empty", OperationId::PrependLineBreak, "", {}, "\n"},
-    {"replace_all", OperationId::FindAndReplace, "a-b-c", Replace("-", "+="), "a+=b+=c"},
-    {"replace_removes", OperationId::FindAndReplace, "a-b-c", Replace("-", ""), "abc"},
-    {"replace_empty_search", OperationId::FindAndReplace, "a-b", Replace("", "x"), "a-b"},
-    {"replace_not_rescanned", OperationId::FindAndReplace, "ab", Replace("a", "aa"), "aab"},
+    {"before_empty_y", op::InsertBeforeEach{"-", ""}, "abc", "abc"},
+    {"prepend_text_once", op::PrependText{"*"}, "a\nb", "*a\nb"},
+    {"prepend_text_empty_file", op::PrependText{"*"}, "empty file", "*empty file"},
+    {"prepend_break_crlf_text", op::PrependLineBreak{}, "a\r\nb\nc", "\r\na\r\nb\nc"},
+    {"prepend_break_lf_text", op::PrependLineBreak{}, "a\nb\r\nc", "\na\nb\r\nc"},
+    {"prepend_break_no_break", op::PrependLineBreak{}, "abc", "\nabc"},
+    {"prepend_break_empty", op::PrependLineBreak{}, "", "\n"},
+    {"replace_all", op::FindAndReplace{"-", "+="}, "a-b-c", "a+=b+=c"},
+    {"replace_removes", op::FindAndReplace{"-", ""}, "a-b-c", "abc"},
+    {"replace_empty_search", op::FindAndReplace{"", "x"}, "a-b", "a-b"},
+    {"replace_not_rescanned", op::FindAndReplace{"a", "aa"}, "ab", "aab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, RuleTest, ::testing::ValuesIn(kRuleCases),
