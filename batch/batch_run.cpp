@@ -78,7 +78,8 @@ void BatchRun::run() {
 }
 
 bool BatchRun::processFile(int index) {
-  if (!pump_.runPendingEvents()) return false;  // unreported step: kLetEventsRun
+  UnreportedStep(kLetEventsRun);
+  if (!pump_.runPendingEvents()) return false;  // the window was closed
   procedure_.step(kShowBusyPointer, [&] { window_.showBusyPointer(); });
   procedure_.step(kShowProgressValue, [&] {
     const int rows_now = window_.fileCount();
@@ -91,7 +92,8 @@ bool BatchRun::processFile(int index) {
   procedure_.step(kShowProgressText, [&] {
     window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
   });
-  if (!pump_.runPendingEvents()) return false;  // unreported step: kLetEventsRunAgain
+  UnreportedStep(kLetEventsRunAgain);
+  if (!pump_.runPendingEvents()) return false;
 
   const QString output_name = outputNameOf(*source);
   const auto output_path = [&] {

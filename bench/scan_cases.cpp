@@ -60,7 +60,7 @@ double TimeAddAll(const QString& work, const QString& root, int expected_rows) {
         bench.dialogs.folderAnswers.push_back(root);
       },
       [&] {
-        window.pushButton1()->click();
+        window.addFolderButton()->click();
         QCoreApplication::processEvents();
       });
   if (window.fileList().count() != expected_rows || !bench.dialogs.messagesShown.isEmpty())

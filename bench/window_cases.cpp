@@ -33,9 +33,9 @@ std::unique_ptr<Form1> WindowForRun(BenchPlatform& platform, const QString& fold
   const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
   for (int r = 0; r < repeat_list; ++r)
     for (const QString& name : names) form->fileList().append(folder + u'/' + name);
-  form->text1()->setText(out);
-  form->combo1()->setCurrentIndex(entry);
-  form->option1()->setChecked(true);
+  form->outputFolderField()->setText(out);
+  form->operationSelector()->setCurrentIndex(entry);
+  form->sameChangeOption()->setChecked(true);
   return form;
 }
 
@@ -44,7 +44,7 @@ double TimeWindowRun(const QString& in, const QString& out) {
     BenchPlatform platform(QCoreApplication::applicationDirPath());
     auto form = WindowForRun(platform, in, out, kLineStartsEntry);
     platform.dialogs.textAnswers.push_back(QStringLiteral("> "));
-    form->pushButton2()->click();
+    form->startButton()->click();
     if (platform.dialogs.messagesShown.last() != QStringLiteral("Done."))
       throw std::runtime_error("the window's run did not finish with Done.");
   });
@@ -99,7 +99,7 @@ int RunManyRowsOnce(const QString& folder, int rows, const QString& output) {
   BenchPlatform platform(QCoreApplication::applicationDirPath());
   const int files = int(QDir(folder).entryList(QDir::Files).size());
   auto form = WindowForRun(platform, folder, output, kLineBreakEntry, rows / std::max(files, 1));
-  form->pushButton2()->click();
+  form->startButton()->click();
   std::printf("%lld\n", static_cast<long long>(OwnPeakMemory()));
   return platform.dialogs.messagesShown.contains(QStringLiteral("Done.")) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "file_list/add_folder_steps.h"
 #include "file_list/file_list_model.h"
 #include "file_list/folder_files.h"
 #include "file_list/path_rules.h"
@@ -16,16 +17,9 @@
 namespace quillorn {
 namespace {
 
-// Statement numbers of the "Add All File(s) In Folder" command that the
-// tree listing reports failures with.
-namespace line {
-constexpr int kStartList = 116;
-constexpr int kCollectFolders = 118;
-constexpr int kFolderOfEntry = 122;
-constexpr int kFilesOfFolder = 124;
-constexpr int kFilePath = 130;
-constexpr int kAppendFile = 134;
-}  // namespace line
+// The tree listing reports its failures with the step numbers of "Add All
+// File(s) In Folder", which runs it.
+namespace line = add_folder_step;
 
 // Dot files: hidden and a regular file, nothing else.
 constexpr int kHiddenFile = attribute::kHidden | attribute::kArchive;

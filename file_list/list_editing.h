@@ -2,6 +2,7 @@
 
 namespace quillorn {
 
+class Dialogs;
 class FileListModel;
 
 // Removes the selected row (numbered from 1; 0 when none is selected). While
@@ -11,5 +12,8 @@ void RemoveSelectedRow(FileListModel& list, int selected_row, bool busy);
 
 // Removes every row, unless a long task shows the busy pointer.
 void ClearFileList(FileListModel& list, bool busy);
+
+// "Clear List": ClearFileList as a reporting procedure of its own.
+void ClearListCommand(Dialogs& dialogs, FileListModel& list, bool busy);
 
 }  // namespace quillorn

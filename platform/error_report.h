@@ -28,8 +28,8 @@ void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
 //
 // Each procedure names its step numbers once, in a table of constants. A
 // numbered step that cannot fail (letting events run, leaving when the user
-// cancelled) runs outside step() and is marked where it runs with a comment
-// naming its constant: `// unreported step: kName`.
+// cancelled) runs outside step() and is marked where it runs by
+// UnreportedStep(kName).
 class ReportingProcedure {
  public:
   ReportingProcedure(Dialogs& dialogs, QString identifier)
@@ -67,6 +67,10 @@ class ReportingProcedure {
   Dialogs& dialogs_;
   QString identifier_;
 };
+
+// Marks the place of a numbered step that runs outside a reporting step
+// because it cannot fail; it does nothing.
+constexpr void UnreportedStep(int /*line*/) {}
 
 // Procedure identifiers as the failure report shows them.
 namespace procedure {

@@ -16,7 +16,7 @@ constexpr int kColumnWidthTwips = 7000;
 void AddFileListColumn(Form1& form) { form.fileList().setHeading(kFileListHeading); }
 
 void SetFileListColumnWidth(Form1& form) {
-  form.listView1()->header()->resizeSection(0, kColumnWidthTwips / kTwipsPerPixel);
+  form.fileListView()->header()->resizeSection(0, kColumnWidthTwips / kTwipsPerPixel);
 }
 
 }  // namespace quillorn

@@ -19,7 +19,7 @@ namespace quillorn {
 Form1::Form1(Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), fileList_(new FileListModel(this)) {
   createControls();
-  dragReorder_ = std::make_unique<DragReorder>(*fileList_, *listView1_);
+  dragReorder_ = std::make_unique<DragReorder>(*fileList_, *fileListView_);
   dragPointer_ = LoadDragPointer(platform_);
   new PointerRules(*this);
   connectHandlers();
@@ -32,31 +32,31 @@ Form1::Form1(Platform& platform, QWidget* parent)
 Form1::~Form1() { disconnect(focusWatch_); }
 
 void Form1::connectHandlers() {
-  connect(pushButton1_, &QPushButton::clicked, this, &Form1::PushButton1_Click);
-  connect(pushButton2_, &QPushButton::clicked, this, &Form1::PushButton2_Click);
-  connect(pushButton3_, &QPushButton::clicked, this, &Form1::PushButton3_Click);
-  connect(pushButton4_, &QPushButton::clicked, this, &Form1::PushButton4_Click);
-  connect(pushButton5_, &QPushButton::clicked, this, &Form1::PushButton5_Click);
-  connect(pushButton7_, &QPushButton::clicked, this, &Form1::PushButton7_Click);
+  connect(addFolderButton_, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+  connect(startButton_, &QPushButton::clicked, this, &Form1::PushButton2_Click);
+  connect(loadSamplesButton_, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+  connect(addFilesButton_, &QPushButton::clicked, this, &Form1::PushButton4_Click);
+  connect(chooseOutputFolderButton_, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+  connect(clearListButton_, &QPushButton::clicked, this, &Form1::PushButton7_Click);
   // An option button is clicked when it becomes selected, also by the
   // program; being cleared by its partner is no click.
-  connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
+  connect(sameChangeOption_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) Option1_Click();
   });
-  connect(option2_, &QRadioButton::toggled, this, [this](bool on) {
+  connect(eachFileOption_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) Option2_Click();
   });
-  connect(text1_, &QLineEdit::textChanged, this, &Form1::Text1_Change);
-  connect(listView1_, &FileListView::mouseDown, this, &Form1::ListView1_MouseDown);
-  connect(listView1_, &FileListView::itemClicked, this, &Form1::ListView1_ItemClick);
-  connect(listView1_, &FileListView::mouseMoved, this, &Form1::ListView1_MouseMove);
-  connect(listView1_, &FileListView::mouseUp, this, &Form1::ListView1_MouseUp);
-  connect(listView1_, &FileListView::listDoubleClicked, this, &Form1::ListView1_DblClick);
-  connect(listView1_, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
-  connect(listView1_, &FileListView::dragMovedOver, this, &Form1::ListView1_OLEDragOver);
-  connect(listView1_, &FileListView::dropped, this, &Form1::ListView1_OLEDragDrop);
+  connect(outputFolderField_, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+  connect(fileListView_, &FileListView::mouseDown, this, &Form1::ListView1_MouseDown);
+  connect(fileListView_, &FileListView::itemClicked, this, &Form1::ListView1_ItemClick);
+  connect(fileListView_, &FileListView::mouseMoved, this, &Form1::ListView1_MouseMove);
+  connect(fileListView_, &FileListView::mouseUp, this, &Form1::ListView1_MouseUp);
+  connect(fileListView_, &FileListView::listDoubleClicked, this, &Form1::ListView1_DblClick);
+  connect(fileListView_, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
+  connect(fileListView_, &FileListView::dragMovedOver, this, &Form1::ListView1_OLEDragOver);
+  connect(fileListView_, &FileListView::dropped, this, &Form1::ListView1_OLEDragDrop);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now == text1_) Text1_GotFocus();
+    if (now == outputFolderField_) Text1_GotFocus();
   });
 }
 

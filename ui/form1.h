@@ -19,7 +19,6 @@ class QRadioButton;
 namespace quillorn {
 
 class FileListModel;
-class ReportingProcedure;
 class FileListView;
 class ProgressBar;
 struct Platform;
@@ -38,21 +37,21 @@ class Form1 : public QWidget {
   Platform& platform() const { return platform_; }
   FileListModel& fileList() const { return *fileList_; }
 
-  FileListView* listView1() const { return listView1_; }
-  QComboBox* combo1() const { return combo1_; }
-  ProgressBar* progressBar1() const { return progressBar1_; }
-  QGroupBox* frame1() const { return frame1_; }
-  QGroupBox* frame2() const { return frame2_; }
-  QGroupBox* frame3() const { return frame3_; }
-  QRadioButton* option1() const { return option1_; }
-  QRadioButton* option2() const { return option2_; }
-  QPushButton* pushButton1() const { return pushButton1_; }
-  QPushButton* pushButton2() const { return pushButton2_; }
-  QPushButton* pushButton3() const { return pushButton3_; }
-  QPushButton* pushButton4() const { return pushButton4_; }
-  QPushButton* pushButton5() const { return pushButton5_; }
-  QPushButton* pushButton7() const { return pushButton7_; }
-  QLineEdit* text1() const { return text1_; }
+  FileListView* fileListView() const { return fileListView_; }
+  QComboBox* operationSelector() const { return operationSelector_; }
+  ProgressBar* progressBar() const { return progressBar_; }
+  QGroupBox* addOptionsFrame() const { return addOptionsFrame_; }
+  QGroupBox* applyOptionsFrame() const { return applyOptionsFrame_; }
+  QGroupBox* outputFolderFrame() const { return outputFolderFrame_; }
+  QRadioButton* sameChangeOption() const { return sameChangeOption_; }
+  QRadioButton* eachFileOption() const { return eachFileOption_; }
+  QPushButton* addFolderButton() const { return addFolderButton_; }
+  QPushButton* startButton() const { return startButton_; }
+  QPushButton* loadSamplesButton() const { return loadSamplesButton_; }
+  QPushButton* addFilesButton() const { return addFilesButton_; }
+  QPushButton* chooseOutputFolderButton() const { return chooseOutputFolderButton_; }
+  QPushButton* clearListButton() const { return clearListButton_; }
+  QLineEdit* outputFolderField() const { return outputFolderField_; }
 
   // The window pointer. Guards read this state, never Qt's cursor.
   WindowPointer windowPointer() const { return pointer_; }
@@ -88,6 +87,10 @@ class Form1 : public QWidget {
   void Form_Load();
   void Form_Unload();
 
+  // From now on every change of the operation selector's row is stored;
+  // start-up calls it once the selector is filled.
+  void connectOperationStore();
+
   // The reordering state of the list (MouseIsDown, DragItem).
   const DragReorder& dragReorder() const { return *dragReorder_; }
 
@@ -98,8 +101,6 @@ class Form1 : public QWidget {
   void createControls();
   void centreOnScreen();
   void connectHandlers();
-  bool recordSamplesOnce(ReportingProcedure& load, int line);
-  void connectSelectorStore();
   void applyPointer();
   bool isBusy() const { return pointer_ == WindowPointer::Busy; }
 
@@ -112,21 +113,21 @@ class Form1 : public QWidget {
   bool batchRunning_ = false;
   QMetaObject::Connection focusWatch_;  // a second start during a run is ignored
 
-  FileListView* listView1_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  ProgressBar* progressBar1_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  QGroupBox* frame2_ = nullptr;
-  QGroupBox* frame3_ = nullptr;
-  QRadioButton* option1_ = nullptr;
-  QRadioButton* option2_ = nullptr;
-  QPushButton* pushButton1_ = nullptr;
-  QPushButton* pushButton2_ = nullptr;
-  QPushButton* pushButton3_ = nullptr;
-  QPushButton* pushButton4_ = nullptr;
-  QPushButton* pushButton5_ = nullptr;
-  QPushButton* pushButton7_ = nullptr;
-  QLineEdit* text1_ = nullptr;
+  FileListView* fileListView_ = nullptr;
+  QComboBox* operationSelector_ = nullptr;
+  ProgressBar* progressBar_ = nullptr;
+  QGroupBox* addOptionsFrame_ = nullptr;
+  QGroupBox* applyOptionsFrame_ = nullptr;
+  QGroupBox* outputFolderFrame_ = nullptr;
+  QRadioButton* sameChangeOption_ = nullptr;
+  QRadioButton* eachFileOption_ = nullptr;
+  QPushButton* addFolderButton_ = nullptr;
+  QPushButton* startButton_ = nullptr;
+  QPushButton* loadSamplesButton_ = nullptr;
+  QPushButton* addFilesButton_ = nullptr;
+  QPushButton* chooseOutputFolderButton_ = nullptr;
+  QPushButton* clearListButton_ = nullptr;
+  QLineEdit* outputFolderField_ = nullptr;
 };
 
 }  // namespace quillorn

@@ -12,13 +12,13 @@ namespace quillorn {
 
 int Form1BatchWindow::fileCount() { return form_.fileList().count(); }
 QString Form1BatchWindow::fileAt(int index) { return form_.fileList().textAt(index); }
-QString Form1BatchWindow::outputFolderText() { return form_.text1()->text(); }
-QString Form1BatchWindow::operationText() { return form_.combo1()->currentText(); }
-bool Form1BatchWindow::sameChangeForAllFiles() { return form_.option1()->isChecked(); }
-bool Form1BatchWindow::askForEachFile() { return form_.option2()->isChecked(); }
+QString Form1BatchWindow::outputFolderText() { return form_.outputFolderField()->text(); }
+QString Form1BatchWindow::operationText() { return form_.operationSelector()->currentText(); }
+bool Form1BatchWindow::sameChangeForAllFiles() { return form_.sameChangeOption()->isChecked(); }
+bool Form1BatchWindow::askForEachFile() { return form_.eachFileOption()->isChecked(); }
 void Form1BatchWindow::showBusyPointer() { form_.setWindowPointer(WindowPointer::Busy); }
 void Form1BatchWindow::showDefaultPointer() { form_.setWindowPointer(WindowPointer::Default); }
-void Form1BatchWindow::setProgressValue(double percent) { form_.progressBar1()->setValue(percent); }
-void Form1BatchWindow::setProgressText(const QString& text) { form_.progressBar1()->setText(text); }
+void Form1BatchWindow::setProgressValue(double percent) { form_.progressBar()->setValue(percent); }
+void Form1BatchWindow::setProgressText(const QString& text) { form_.progressBar()->setText(text); }
 
 }  // namespace quillorn

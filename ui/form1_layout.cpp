@@ -76,50 +76,50 @@ void Form1::createControls() {
   setFont(WindowFont());
   SetBackground(this, Qt::white);
 
-  listView1_ = Place(new FileListView(this), "ListView1", Twips(120, 120, 7800, 1830));
-  listView1_->setModel(fileList_);
-  listView1_->setToolTip(kListToolTip);
-  listView1_->setFont(WindowFont());
+  fileListView_ = Place(new FileListView(this), "ListView1", Twips(120, 120, 7800, 1830));
+  fileListView_->setModel(fileList_);
+  fileListView_->setToolTip(kListToolTip);
+  fileListView_->setFont(WindowFont());
 
-  pushButton4_ = PushButton(this, "PushButton4", QStringLiteral("Add Text File(s)"),
+  addFilesButton_ = PushButton(this, "PushButton4", QStringLiteral("Add Text File(s)"),
                             Twips(120, 2040, 3840, 405));
-  pushButton1_ = PushButton(this, "PushButton1", QStringLiteral("Add All File(s) In Folder"),
+  addFolderButton_ = PushButton(this, "PushButton1", QStringLiteral("Add All File(s) In Folder"),
                             Twips(4080, 2040, 3840, 405));
-  pushButton7_ =
+  clearListButton_ =
       PushButton(this, "PushButton7", QStringLiteral("Clear List"), Twips(120, 2550, 3840, 405));
-  pushButton3_ = PushButton(this, "PushButton3", QStringLiteral("Load Sample/Example Files"),
+  loadSamplesButton_ = PushButton(this, "PushButton3", QStringLiteral("Load Sample/Example Files"),
                             Twips(4080, 2550, 3840, 405));
 
-  frame1_ = Frame(this, "Frame1", QStringLiteral("Add Options"), Twips(120, 3030, 7800, 800));
-  combo1_ = Place(new QComboBox(frame1_), "Combo1", Twips(240, 300, 7320, 345));
-  combo1_->setEditable(false);
+  addOptionsFrame_ = Frame(this, "Frame1", QStringLiteral("Add Options"), Twips(120, 3030, 7800, 800));
+  operationSelector_ = Place(new QComboBox(addOptionsFrame_), "Combo1", Twips(240, 300, 7320, 345));
+  operationSelector_->setEditable(false);
 
-  frame2_ = Frame(this, "Frame2", QStringLiteral("Apply Options"), Twips(120, 3870, 7800, 1035));
-  option1_ = OptionButton(frame2_, "Option1", QStringLiteral("Apply same change to all files"),
+  applyOptionsFrame_ = Frame(this, "Frame2", QStringLiteral("Apply Options"), Twips(120, 3870, 7800, 1035));
+  sameChangeOption_ = OptionButton(applyOptionsFrame_, "Option1", QStringLiteral("Apply same change to all files"),
                           Twips(240, 300, 3735, 225));
-  option2_ = OptionButton(frame2_, "Option2",
+  eachFileOption_ = OptionButton(applyOptionsFrame_, "Option2",
                           QStringLiteral("Ask and apply different change for each file"),
                           Twips(240, 650, 4335, 225));
   auto* options = new QButtonGroup(this);
-  options->addButton(option1_);
-  options->addButton(option2_);
-  option1_->setChecked(true);
+  options->addButton(sameChangeOption_);
+  options->addButton(eachFileOption_);
+  sameChangeOption_->setChecked(true);
 
-  frame3_ = Frame(this, "Frame3", QStringLiteral("Save Results To This Folder"),
+  outputFolderFrame_ = Frame(this, "Frame3", QStringLiteral("Save Results To This Folder"),
                   Twips(120, 4950, 7800, 780));
-  text1_ = Place(new QLineEdit(frame3_), "Text1", Twips(240, 300, 6540, 345));
-  pushButton5_ = PushButton(frame3_, "PushButton5", QStringLiteral("..."),
+  outputFolderField_ = Place(new QLineEdit(outputFolderFrame_), "Text1", Twips(240, 300, 6540, 345));
+  chooseOutputFolderButton_ = PushButton(outputFolderFrame_, "PushButton5", QStringLiteral("..."),
                             Twips(6840, 300, 720, 345));
 
-  pushButton2_ = PushButton(this, "PushButton2", QStringLiteral("Start Adding Text To All Files"),
+  startButton_ = PushButton(this, "PushButton2", QStringLiteral("Start Adding Text To All Files"),
                             Twips(120, 5850, 7800, 405));
 
-  progressBar1_ = Place(new ProgressBar(this), "ProgressBar1", Twips(120, 6370, 7800, 405));
-  SetProgressBarColours(progressBar1_);
+  progressBar_ = Place(new ProgressBar(this), "ProgressBar1", Twips(120, 6370, 7800, 405));
+  SetProgressBarColours(progressBar_);
 
-  const QWidget* const walk[] = {listView1_,   combo1_,      option1_,     option2_,
-                                 pushButton4_, pushButton1_, pushButton2_, pushButton7_,
-                                 pushButton3_, text1_,       pushButton5_};
+  const QWidget* const walk[] = {fileListView_,   operationSelector_,      sameChangeOption_,     eachFileOption_,
+                                 addFilesButton_, addFolderButton_, startButton_, clearListButton_,
+                                 loadSamplesButton_, outputFolderField_,       chooseOutputFolderButton_};
   for (size_t i = 1; i < std::size(walk); ++i)
     setTabOrder(const_cast<QWidget*>(walk[i - 1]), const_cast<QWidget*>(walk[i]));
 }

@@ -6,15 +6,8 @@ namespace quillorn {
 
 class Form1;
 
-// Start-up puts the user's last choices back into the window, one control per
-// call, in the order declared here. Each call sets its control without the
-// control's own signals and then stores the control's value once, as its
-// store handler does, so that the store holds the value afterwards also when
-// the control already showed it. Like the handlers, they go on without
-// storing when the store refuses a write.
-//
-// Each throws Failure when the stored text is no valid value for its
-// control; the control then keeps its state and nothing is stored.
+// The restoring steps of start-up applied to one main window, one control
+// at a time; shell/stored_choices.h holds what each does.
 
 // Selects the selector row stored under "Combo1" (default 0). -1 selects no
 // row; any other index outside the list throws Failure InvalidArgument.

@@ -10,11 +10,11 @@
 namespace quillorn {
 
 PointerRules::PointerRules(Form1& form) : QObject(&form), form_(form) {
-  const std::initializer_list<QWidget*> surfaces = {&form, form.frame1(), form.frame2(),
-                                                     form.frame3(), form.text1()};
+  const std::initializer_list<QWidget*> surfaces = {&form, form.addOptionsFrame(), form.applyOptionsFrame(),
+                                                     form.outputFolderFrame(), form.outputFolderField()};
   for (QWidget* area : surfaces) watch(area);
-  for (QPushButton* button : {form.pushButton1(), form.pushButton2(), form.pushButton3(),
-                              form.pushButton4(), form.pushButton5(), form.pushButton7()})
+  for (QPushButton* button : {form.addFolderButton(), form.startButton(), form.loadSamplesButton(),
+                              form.addFilesButton(), form.chooseOutputFolderButton(), form.clearListButton()})
     watch(button);
 }
 

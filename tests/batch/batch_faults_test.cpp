@@ -52,8 +52,8 @@ class BatchFaultsTest : public testing::Form1Test {
   void SetUp() override {
     createForm();
     test.dialogs.shown.clear();
-    form->combo1()->setCurrentIndex(0);  // add x to the beginning of each line
-    form->option1()->setChecked(true);
+    form->operationSelector()->setCurrentIndex(0);  // add x to the beginning of each line
+    form->sameChangeOption()->setChecked(true);
     test.dialogs.inputAnswers.push_back(QStringLiteral("> "));
   }
   QString addSource(const QString& name, const QByteArray& bytes) {
@@ -62,8 +62,8 @@ class BatchFaultsTest : public testing::Form1Test {
     return path;
   }
   void runInto(const QString& folder) {
-    form->text1()->setText(folder);
-    form->pushButton2()->click();
+    form->outputFolderField()->setText(folder);
+    form->startButton()->click();
   }
   QString report(int line, const QString& description) const {
     return ApplicationErrorText(procedure::kBatchRun, line, description);

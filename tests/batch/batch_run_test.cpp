@@ -24,7 +24,7 @@ class BatchRunTest : public testing::Form1Test {
  protected:
   void SetUp() override {
     createForm();
-    form->text1()->setText(out.path());
+    form->outputFolderField()->setText(out.path());
   }
 
   QString addSource(const QString& name, const QByteArray& bytes) {
@@ -33,13 +33,13 @@ class BatchRunTest : public testing::Form1Test {
     return path;
   }
   void choose(Selector entry, bool same_for_all = true) {
-    form->combo1()->setCurrentIndex(entry);
-    (same_for_all ? form->option1() : form->option2())->setChecked(true);
+    form->operationSelector()->setCurrentIndex(entry);
+    (same_for_all ? form->sameChangeOption() : form->eachFileOption())->setChecked(true);
   }
   void answer(std::initializer_list<std::optional<QString>> answers) {
     for (const auto& a : answers) test.dialogs.inputAnswers.push_back(a);
   }
-  void start() { form->pushButton2()->click(); }
+  void start() { form->startButton()->click(); }
   QByteArray output(const QString& name) const { return TempFolder::read(out.file(name)); }
   bool outputExists(const QString& name) const { return QFile::exists(out.file(name)); }
   QStringList messages() const { return test.dialogs.messages(); }
@@ -51,7 +51,7 @@ class BatchRunTest : public testing::Form1Test {
 TEST_F(BatchRunTest, EmptyListOnlySaysSo) {
   start();
   EXPECT_EQ(messages(), QStringList{"No files added."});
-  EXPECT_EQ(form->progressBar1()->text(), QStringLiteral("Progress Bar"));
+  EXPECT_EQ(form->progressBar()->text(), QStringLiteral("Progress Bar"));
   EXPECT_EQ(form->windowPointer(), WindowPointer::Default);
 }
 
@@ -59,7 +59,7 @@ TEST_F(BatchRunTest, OutputFolderMustBeAnExistingFolder) {
   const QString file = addSource("a.doc", "x");
   for (const QString& folder : {QString(), file, out.file("missing")}) {
     test.dialogs.shown.clear();
-    form->text1()->setText(folder);
+    form->outputFolderField()->setText(folder);
     start();
     EXPECT_EQ(messages(), QStringList{"Folder does not exist. Please select another folder."})
         << folder.toStdString();
@@ -70,16 +70,16 @@ TEST_F(BatchRunTest, OutputFolderMustBeAnExistingFolder) {
 TEST_F(BatchRunTest, SeparatorDoesNothingButReset) {
   addSource("a.doc", "x");
   choose(kSeparator);
-  form->progressBar1()->setText("stale");
+  form->progressBar()->setText("stale");
   start();
   EXPECT_TRUE(test.dialogs.shown.empty());
-  EXPECT_EQ(form->progressBar1()->text(), QStringLiteral("Progress Bar"));
+  EXPECT_EQ(form->progressBar()->text(), QStringLiteral("Progress Bar"));
   EXPECT_FALSE(outputExists("a.txt"));
 }
 
 TEST_F(BatchRunTest, NoRecognisedOperationVisitsFilesWithoutWriting) {
   addSource("a.doc", "x");
-  form->combo1()->setCurrentIndex(-1);
+  form->operationSelector()->setCurrentIndex(-1);
   start();
   EXPECT_FALSE(outputExists("a.txt"));
   EXPECT_EQ(messages(), QStringList{"Entry is blank"});
@@ -100,7 +100,7 @@ TEST_F(BatchRunTest, SameChangeForAllFilesAsksOnceAndWritesEveryFile) {
   EXPECT_EQ(messages(), (QStringList{ApplicationErrorText(procedure::kBatchRun, 142,
                                                           "File name has no extension"),
                                      "Done."}));
-  EXPECT_EQ(form->progressBar1()->value(), 0);
+  EXPECT_EQ(form->progressBar()->value(), 0);
   EXPECT_EQ(form->windowPointer(), WindowPointer::Default);
 }
 
@@ -152,7 +152,7 @@ TEST_F(BatchRunTest, CancelSkipsTheRestWithoutAFinalMessage) {
   EXPECT_EQ(test.dialogs.prompts().size(), 2);
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(test.pump.calls, 6);  // the loop still ran to its end
-  EXPECT_EQ(form->progressBar1()->text(), QStringLiteral("Progress Bar"));
+  EXPECT_EQ(form->progressBar()->text(), QStringLiteral("Progress Bar"));
 }
 
 TEST_F(BatchRunTest, InsertAsksYThenXWithThePerFilePrefix) {
@@ -203,7 +203,7 @@ TEST_F(BatchRunTest, LaterSourceWinsASharedOutputAndATxtSourceIsReplacedInPlace)
   addSource("a.doc", "doc");
   addSource("a.log", "log");
   const QString in_place = addSource("b.txt", "text");
-  form->text1()->setText(in.path());
+  form->outputFolderField()->setText(in.path());
   choose(kPrepend);
   answer({">"});
   start();
@@ -253,7 +253,7 @@ TEST_F(BatchRunTest, RowsRemovedDuringTheRunAreReportedNotRead) {
 TEST_F(BatchRunTest, SecondStartDuringARunIsIgnored) {
   addSource("a.doc", "a");
   choose(kEnter);
-  test.pump.onPump = [&](int) { form->pushButton2()->click(); };
+  test.pump.onPump = [&](int) { form->startButton()->click(); };
   start();
   EXPECT_EQ(messages(), QStringList{"Done."});
   EXPECT_EQ(output("a.txt"), QByteArray("\na"));

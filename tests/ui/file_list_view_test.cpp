@@ -25,7 +25,7 @@ class FileListViewTest : public testing::Form1Test {
     for (int i = 1; i <= form->fileList().count(); ++i) texts << form->fileList().textAt(i);
     return texts;
   }
-  FileListView& view() { return *form->listView1(); }
+  FileListView& view() { return *form->fileListView(); }
   QWidget* viewport() { return view().viewport(); }
   QPoint centreOf(int row) { return view().visualRect(form->fileList().index(row - 1)).center(); }
   void select(int row) { view().selectRow(row); }
@@ -63,11 +63,11 @@ TEST_F(FileListViewTest, NothingIsRemovedWhileBusyOrWithoutASelection) {
   form->setWindowPointer(WindowPointer::Busy);
   QTest::keyClick(&view(), Qt::Key_Delete);
   QTest::mouseDClick(viewport(), Qt::LeftButton, {}, centreOf(1));
-  form->pushButton7()->click();
+  form->clearListButton()->click();
   EXPECT_EQ(rows(), (QStringList{"A", "B"}));
 
   form->setWindowPointer(WindowPointer::Default);
-  form->pushButton7()->click();
+  form->clearListButton()->click();
   EXPECT_TRUE(rows().isEmpty());
 }
 

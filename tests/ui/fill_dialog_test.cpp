@@ -16,7 +16,7 @@ class AddFilesTest : public FillTest {
  protected:
   void choose(const QStringList& paths) {
     test.dialogs.openFilesAnswers.push_back(OpenFilesResult{paths});
-    form->pushButton4()->click();
+    form->addFilesButton()->click();
   }
 
   // Files in folder whose result text (folder, then a separator and a

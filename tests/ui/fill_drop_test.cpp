@@ -23,7 +23,7 @@ QMimeData* FileUrls(const QStringList& paths) {
 
 class DropTest : public FillTest {
  protected:
-  QPointF middle() const { return form->listView1()->viewport()->rect().center(); }
+  QPointF middle() const { return form->fileListView()->viewport()->rect().center(); }
 
   // True when the list takes the data as it is dragged in and over it.
   bool dragOver(const QMimeData& data) {
@@ -55,7 +55,7 @@ class DropTest : public FillTest {
     QDragLeaveEvent event;
     send(event);
   }
-  void send(QEvent& event) { QCoreApplication::sendEvent(form->listView1()->viewport(), &event); }
+  void send(QEvent& event) { QCoreApplication::sendEvent(form->fileListView()->viewport(), &event); }
 
  protected:
   void drop(const QStringList& paths) { drop(FileUrls(paths)); }

@@ -23,7 +23,7 @@ class AddFolderTest : public FillTest {
   void addFolder(std::optional<QString> extension, const QString& folder = {}) {
     test.dialogs.inputAnswers.push_back(std::move(extension));
     test.dialogs.folderAnswers.push_back(folder);
-    form->pushButton1()->click();
+    form->addFolderButton()->click();
   }
 
   std::vector<ShownDialog> shownOfKind(ShownDialog::Kind kind) const {
@@ -114,9 +114,9 @@ TEST_F(AddFolderTest, TheListCannotBeClearedOrShortenedWhileTheBusyPointerShows)
   std::vector<WindowPointer> pointers;
   test.pump.onPump = [&](int) {
     pointers.push_back(form->windowPointer());
-    form->listView1()->selectRow(1);
-    QTest::keyClick(form->listView1(), Qt::Key_Delete);
-    form->pushButton7()->click();
+    form->fileListView()->selectRow(1);
+    QTest::keyClick(form->fileListView(), Qt::Key_Delete);
+    form->clearListButton()->click();
   };
   addFolder("txt", tree.root());
   ASSERT_FALSE(pointers.empty());

@@ -44,8 +44,8 @@ class LoadSamplesTest : public FillTest {
 
 TEST_F(LoadSamplesTest, TheRecordedFilesAreAddedOnceAndTheQuestionAskedEveryTime) {
   recordSamples({"c.txt", "a.txt", "b.txt"});
-  form->pushButton3()->click();
-  form->pushButton3()->click();
+  form->loadSamplesButton()->click();
+  form->loadSamplesButton()->click();
   EXPECT_EQ(rows(), QStringList({samplePath("a.txt"), samplePath("b.txt"), samplePath("c.txt")}));
   EXPECT_EQ(questions().size(), 2);
   EXPECT_EQ(test.dialogs.shown.size(), 2u);
@@ -55,7 +55,7 @@ TEST_F(LoadSamplesTest, TheRecordedFilesAreAddedOnceAndTheQuestionAskedEveryTime
 TEST_F(LoadSamplesTest, YesOpensTheSampleFolderOnce) {
   recordSamples({"a.txt"});
   test.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
-  form->pushButton3()->click();
+  form->loadSamplesButton()->click();
   EXPECT_EQ(test.desktop.opened,
             std::vector<QUrl>({QUrl::fromLocalFile(platform.programFolder + "/Samples/")}));
 }
@@ -67,7 +67,7 @@ TEST_F(LoadSamplesTest, ClosingTheWindowWhileTheRecordIsReadEndsTheCommand) {
     ++pumps;
     form->close();
   };
-  form->pushButton3()->click();
+  form->loadSamplesButton()->click();
   EXPECT_EQ(pumps, 1);
   EXPECT_EQ(form->fileList().count(), 0);
   EXPECT_TRUE(test.dialogs.shown.empty());
@@ -76,7 +76,7 @@ TEST_F(LoadSamplesTest, ClosingTheWindowWhileTheRecordIsReadEndsTheCommand) {
 TEST_F(LoadSamplesTest, AFailureIsReportedUnderTheButtonAtLine100) {
   recordSamples({"a.txt"});
   test.pump.onPump = [&](int) { throw Failure(FailureKind::OutOfMemory); };
-  form->pushButton3()->click();
+  form->loadSamplesButton()->click();
   test.pump.onPump = nullptr;
   EXPECT_EQ(test.dialogs.messages(),
             QStringList({ApplicationErrorText(procedure::kLoadSamples, 100,

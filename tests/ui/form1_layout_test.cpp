@@ -24,7 +24,7 @@ class Form1LayoutTest : public Form1Test {
   // repeatedly, starting at the list.
   QStringList tabWalk(int presses) {
     QStringList names;
-    form->listView1()->setFocus();
+    form->fileListView()->setFocus();
     names << QApplication::focusWidget()->objectName();
     for (int i = 0; i < presses; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -41,7 +41,7 @@ TEST_F(Form1LayoutTest, TabWalksTheControlsInTheirOrderAndWrapsToTheList) {
 }
 
 TEST_F(Form1LayoutTest, EveryControlLiesInsideItsContainerWithoutOverlappingASibling) {
-  const QList<QWidget*> containers = {form.get(), form->frame1(), form->frame2(), form->frame3()};
+  const QList<QWidget*> containers = {form.get(), form->addOptionsFrame(), form->applyOptionsFrame(), form->outputFolderFrame()};
   for (QWidget* container : containers) {
     const QList<QWidget*> controls =
         container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -82,30 +82,30 @@ TEST_F(Form1LayoutTest, WindowStartsCentredOnTheScreen) {
 }
 
 TEST_F(Form1LayoutTest, SelectorOffersTheNineCatalogueEntriesIncludingTheSeparators) {
-  EXPECT_FALSE(form->combo1()->isEditable());
-  ASSERT_EQ(form->combo1()->count(), 9);
+  EXPECT_FALSE(form->operationSelector()->isEditable());
+  ASSERT_EQ(form->operationSelector()->count(), 9);
   int separators = 0;
-  for (int i = 0; i < 9; ++i) separators += form->combo1()->itemText(i) == "-";
+  for (int i = 0; i < 9; ++i) separators += form->operationSelector()->itemText(i) == "-";
   EXPECT_EQ(separators, 2);
 }
 
 TEST_F(Form1LayoutTest, OptionsFormOneGroupWithTheFirstSelected) {
-  EXPECT_TRUE(form->option1()->isChecked());
-  form->option2()->click();
-  EXPECT_FALSE(form->option1()->isChecked());
+  EXPECT_TRUE(form->sameChangeOption()->isChecked());
+  form->eachFileOption()->click();
+  EXPECT_FALSE(form->sameChangeOption()->isChecked());
 }
 
 TEST_F(Form1LayoutTest, FontsAreBoldArialLargerOnThePushButtons) {
   EXPECT_EQ(form->font().family(), "Arial");
   EXPECT_TRUE(form->font().bold());
   EXPECT_DOUBLE_EQ(form->font().pointSizeF(), 9);
-  EXPECT_DOUBLE_EQ(form->pushButton2()->font().pointSizeF(), 11.25);
-  EXPECT_TRUE(form->pushButton2()->font().bold());
+  EXPECT_DOUBLE_EQ(form->startButton()->font().pointSizeF(), 11.25);
+  EXPECT_TRUE(form->startButton()->font().bold());
 }
 
 TEST_F(Form1LayoutTest, ProgressBarStartsIdle) {
-  EXPECT_EQ(form->progressBar1()->text(), "Progress Bar");
-  EXPECT_EQ(form->progressBar1()->value(), 0);
+  EXPECT_EQ(form->progressBar()->text(), "Progress Bar");
+  EXPECT_EQ(form->progressBar()->value(), 0);
 }
 
 TEST_F(Form1LayoutTest, ClosingTheWindowTellsRunningTasksToStop) {

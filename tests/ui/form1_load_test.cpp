@@ -40,12 +40,12 @@ TEST_F(FormLoadTest, FirstStartRecordsTheSamplesAndStoresTheDefaults) {
                        QStringLiteral("Snapshot")),
             1);
   EXPECT_EQ(form->fileList().count(), 0);
-  EXPECT_EQ(form->combo1()->currentIndex(), 0);
-  EXPECT_EQ(form->combo1()->count(), 9);
-  EXPECT_TRUE(form->option1()->isChecked());
-  EXPECT_FALSE(form->option2()->isChecked());
+  EXPECT_EQ(form->operationSelector()->currentIndex(), 0);
+  EXPECT_EQ(form->operationSelector()->count(), 9);
+  EXPECT_TRUE(form->sameChangeOption()->isChecked());
+  EXPECT_FALSE(form->eachFileOption()->isChecked());
   const QString home = test.homeFolder.path() + u'/';
-  EXPECT_EQ(form->text1()->text(), home);
+  EXPECT_EQ(form->outputFolderField()->text(), home);
   EXPECT_EQ(stored("Combo1"), "0");
   EXPECT_EQ(stored("Option1"), "True");
   EXPECT_EQ(stored("Option2"), "False");
@@ -72,9 +72,9 @@ TEST_F(FormLoadTest, LaterStartBringsBackTheLastChoicesAndKeepsTheRecord) {
   test.desktop.desktop = desktop.path();
   createForm();
   EXPECT_EQ(stored("Snapshot"), "kept");
-  EXPECT_EQ(form->combo1()->currentIndex(), 8);
-  EXPECT_TRUE(form->option2()->isChecked());
-  EXPECT_EQ(form->text1()->text(), "/srv/out");
+  EXPECT_EQ(form->operationSelector()->currentIndex(), 8);
+  EXPECT_TRUE(form->eachFileOption()->isChecked());
+  EXPECT_EQ(form->outputFolderField()->text(), "/srv/out");
   EXPECT_TRUE(test.dialogs.shown.empty());
 }
 
@@ -84,8 +84,8 @@ TEST_F(FormLoadTest, BadStoredIndexCostsOneReportAndTheRestIsRestored) {
   createForm();
   EXPECT_EQ(reports(), QStringList{ApplicationErrorText(procedure::kFormLoad, 150,
                                                         "Invalid procedure call or argument")});
-  EXPECT_TRUE(form->option2()->isChecked());
-  EXPECT_EQ(form->text1()->text(), "/srv/out");
+  EXPECT_TRUE(form->eachFileOption()->isChecked());
+  EXPECT_EQ(form->outputFolderField()->text(), "/srv/out");
 }
 
 TEST_F(FormLoadTest, NoDesktopOrHomeFolderIsReportedAndTheFieldKeepsItsText) {
@@ -94,7 +94,7 @@ TEST_F(FormLoadTest, NoDesktopOrHomeFolderIsReportedAndTheFieldKeepsItsText) {
   createForm();
   EXPECT_EQ(reports(), QStringList{ApplicationErrorText(procedure::kFormLoad, 156,
                                                         "Invalid procedure call or argument")});
-  EXPECT_EQ(form->text1()->text(), QString());
+  EXPECT_EQ(form->outputFolderField()->text(), QString());
 }
 
 TEST_F(FormLoadTest, TheWebSiteOpensOnADrawOfSevenOnly) {

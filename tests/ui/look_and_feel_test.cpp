@@ -28,12 +28,12 @@ class LookAndFeelTest : public Form1Test {
   }
 
   QList<QWidget*> skinnedSurfaces() const {
-    return {form.get(), form->frame1(), form->frame2(), form->frame3(), form->option1(),
-            form->option2()};
+    return {form.get(), form->addOptionsFrame(), form->applyOptionsFrame(), form->outputFolderFrame(), form->sameChangeOption(),
+            form->eachFileOption()};
   }
   QList<QPushButton*> pushButtons() const {
-    return {form->pushButton1(), form->pushButton2(), form->pushButton3(),
-            form->pushButton4(), form->pushButton5(), form->pushButton7()};
+    return {form->addFolderButton(), form->startButton(), form->loadSamplesButton(),
+            form->addFilesButton(), form->chooseOutputFolderButton(), form->clearListButton()};
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(LookAndFeelTest, UnreadableSkinIsReportedAtItsStepAndStartUpGoesOn) {
   ASSERT_EQ(test.dialogs.messages().size(), 1);
   EXPECT_TRUE(test.dialogs.messages()[0].startsWith(
       "Permission denied\r\nin Tallowin2021/08/31.Form1.Form_Load at line 104\r\r"));
-  EXPECT_EQ(form->combo1()->count(), 9);  // later steps ran
+  EXPECT_EQ(form->operationSelector()->count(), 9);  // later steps ran
 }
 
 TEST_F(LookAndFeelTest, CaptionIsTheProductTitleAndTheWindowHasAnIcon) {

@@ -21,7 +21,7 @@ class OutputFolderTest : public Form1Test {
  protected:
   void SetUp() override {
     createForm();
-    form->text1()->setText("/srv/out/");
+    form->outputFolderField()->setText("/srv/out/");
     store().values.clear();
     store().writtenKeys.clear();
   }
@@ -32,13 +32,13 @@ class OutputFolderTest : public Form1Test {
   // Presses "..." with the picker answering folder (empty: Cancel).
   void chooseFolder(const QString& folder) {
     test.dialogs.folderAnswers.push_back(folder);
-    form->pushButton5()->click();
+    form->chooseOutputFolderButton()->click();
   }
 };
 
 TEST_F(OutputFolderTest, ChosenFolderGoesIntoTheFieldWithAFinalSeparator) {
   chooseFolder("/tmp/Results");
-  EXPECT_EQ(form->text1()->text(), "/tmp/Results/");
+  EXPECT_EQ(form->outputFolderField()->text(), "/tmp/Results/");
   EXPECT_EQ(stored("Output Folder"), "/tmp/Results/");
   EXPECT_EQ(stored("LastFolderDot"), "/tmp/Results");
   EXPECT_TRUE(test.dialogs.messages().isEmpty());
@@ -46,7 +46,7 @@ TEST_F(OutputFolderTest, ChosenFolderGoesIntoTheFieldWithAFinalSeparator) {
 
 TEST_F(OutputFolderTest, ChosenRootKeepsItsOneSeparator) {
   chooseFolder("/");
-  EXPECT_EQ(form->text1()->text(), "/");
+  EXPECT_EQ(form->outputFolderField()->text(), "/");
   EXPECT_EQ(stored("Output Folder"), "/");
   EXPECT_EQ(stored("LastFolderDot"), "/");
 }
@@ -55,7 +55,7 @@ TEST_F(OutputFolderTest, CancelChangesNothing) {
   store().values.insert("Output Folder", "/srv/out/");
   store().values.insert("LastFolderDot", "/srv/out");
   chooseFolder("");
-  EXPECT_EQ(form->text1()->text(), "/srv/out/");
+  EXPECT_EQ(form->outputFolderField()->text(), "/srv/out/");
   EXPECT_TRUE(store().writtenKeys.empty());
   EXPECT_TRUE(test.dialogs.messages().isEmpty());
 }
@@ -81,39 +81,39 @@ TEST_F(OutputFolderTest, UnwritableStoreIsReportedAtTheStoringStepAndTheFieldSti
   ASSERT_EQ(test.dialogs.messages().size(), 1);
   EXPECT_TRUE(test.dialogs.messages()[0].startsWith(
       "Permission denied\r\nin Tallowin2021/08/31.Form1.PushButton5_Click at line 104\r\r"));
-  EXPECT_EQ(form->text1()->text(), "/tmp/Results/");
+  EXPECT_EQ(form->outputFolderField()->text(), "/tmp/Results/");
 }
 
 TEST_F(OutputFolderTest, EveryKeystrokeStoresTheTextAsTyped) {
-  form->text1()->clear();
+  form->outputFolderField()->clear();
   store().writtenKeys.clear();
   const QString typed = "/tmp/Out";
   for (qsizetype i = 0; i < typed.size(); ++i) {
-    QTest::keyClick(form->text1(), typed[i].toLatin1());
+    QTest::keyClick(form->outputFolderField(), typed[i].toLatin1());
     EXPECT_EQ(stored("Output Folder"), typed.left(i + 1));
   }
   EXPECT_EQ(store().writtenKeys, std::vector<QString>(typed.size(), "Output Folder"));
-  EXPECT_EQ(form->text1()->text(), "/tmp/Out");
+  EXPECT_EQ(form->outputFolderField()->text(), "/tmp/Out");
 }
 
 // An empty stored folder is a value of its own: the next start shows the
 // empty field, not the default.
 TEST_F(OutputFolderTest, EmptiedFieldIsStoredAndRestoredEmpty) {
-  form->text1()->selectAll();
-  QTest::keyClick(form->text1(), Qt::Key_Backspace);
+  form->outputFolderField()->selectAll();
+  QTest::keyClick(form->outputFolderField(), Qt::Key_Backspace);
   EXPECT_EQ(stored("Output Folder"), "");
 
   Form1 next_start(test.platform);
   RestoreOutputFolder(next_start, "/home/ada/Desktop/");
-  EXPECT_EQ(next_start.text1()->text(), "");
+  EXPECT_EQ(next_start.outputFolderField()->text(), "");
 }
 
 TEST_F(OutputFolderTest, RestoreTakesTheDefaultOnlyWhenNothingWasStored) {
   RestoreOutputFolder(*form, "/home/ada/Desktop/");
-  EXPECT_EQ(form->text1()->text(), "/home/ada/Desktop/");
+  EXPECT_EQ(form->outputFolderField()->text(), "/home/ada/Desktop/");
   store().values.insert("Output Folder", "/data/results");
   RestoreOutputFolder(*form, "/home/ada/Desktop/");
-  EXPECT_EQ(form->text1()->text(), "/data/results");
+  EXPECT_EQ(form->outputFolderField()->text(), "/data/results");
   EXPECT_EQ(store().writtenKeys, (std::vector<QString>{"Output Folder", "Output Folder"}));
 }
 
@@ -124,24 +124,24 @@ TEST_F(OutputFolderTest, FocusSelectsTheWholeText) {
   const std::vector<std::pair<const char*, std::function<void()>>> arrivals = {
       {"Tab from the button before it",
        [&] {
-         form->pushButton3()->setFocus();
-         QTest::keyClick(form->pushButton3(), Qt::Key_Tab);
+         form->loadSamplesButton()->setFocus();
+         QTest::keyClick(form->loadSamplesButton(), Qt::Key_Tab);
        }},
       {"Shift+Tab from the button after it",
        [&] {
-         form->pushButton5()->setFocus();
-         QTest::keyClick(form->pushButton5(), Qt::Key_Backtab, Qt::ShiftModifier);
+         form->chooseOutputFolderButton()->setFocus();
+         QTest::keyClick(form->chooseOutputFolderButton(), Qt::Key_Backtab, Qt::ShiftModifier);
        }},
-      {"the program", [&] { form->text1()->setFocus(Qt::OtherFocusReason); }},
+      {"the program", [&] { form->outputFolderField()->setFocus(Qt::OtherFocusReason); }},
   };
   for (const auto& [how, arrive] : arrivals) {
     SCOPED_TRACE(how);
-    form->listView1()->setFocus();
-    form->text1()->setCursorPosition(3);
+    form->fileListView()->setFocus();
+    form->outputFolderField()->setCursorPosition(3);
     arrive();
-    ASSERT_EQ(QApplication::focusWidget(), form->text1());
-    EXPECT_EQ(form->text1()->selectionStart(), 0);
-    EXPECT_EQ(form->text1()->selectedText(), "/srv/out/");
+    ASSERT_EQ(QApplication::focusWidget(), form->outputFolderField());
+    EXPECT_EQ(form->outputFolderField()->selectionStart(), 0);
+    EXPECT_EQ(form->outputFolderField()->selectedText(), "/srv/out/");
   }
 }
 

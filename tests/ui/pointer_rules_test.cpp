@@ -38,8 +38,8 @@ class PointerRulesTest : public Form1Test {
 
 TEST_F(PointerRulesTest, HandOverEveryPushButton) {
   createShownForm();
-  for (QPushButton* button : {form->pushButton1(), form->pushButton2(), form->pushButton3(),
-                              form->pushButton4(), form->pushButton5(), form->pushButton7()}) {
+  for (QPushButton* button : {form->addFolderButton(), form->startButton(), form->loadSamplesButton(),
+                              form->addFilesButton(), form->chooseOutputFolderButton(), form->clearListButton()}) {
     moveOverBackground();
     moveOver(button);
     EXPECT_EQ(form->windowPointer(), WindowPointer::Custom) << qPrintable(button->objectName());
@@ -50,10 +50,10 @@ TEST_F(PointerRulesTest, HandOverEveryPushButton) {
 
 TEST_F(PointerRulesTest, ComboOptionsAndProgressBarKeepTheHand) {
   createShownForm();
-  for (QWidget* keeper : {static_cast<QWidget*>(form->combo1()),
-                          static_cast<QWidget*>(form->option2()),
-                          static_cast<QWidget*>(form->progressBar1())}) {
-    moveOver(form->pushButton2());
+  for (QWidget* keeper : {static_cast<QWidget*>(form->operationSelector()),
+                          static_cast<QWidget*>(form->eachFileOption()),
+                          static_cast<QWidget*>(form->progressBar())}) {
+    moveOver(form->startButton());
     moveOver(keeper);
     EXPECT_EQ(form->windowPointer(), WindowPointer::Custom) << qPrintable(keeper->objectName());
   }
@@ -64,15 +64,15 @@ TEST_F(PointerRulesTest, FramesFieldAndBackgroundRestoreTheDefault) {
   const auto frameEdge = [](QGroupBox* frame) {
     return frame->mapTo(frame->window(), QPoint(frame->width() - 4, frame->height() - 4));
   };
-  for (QGroupBox* frame : {form->frame1(), form->frame2(), form->frame3()}) {
-    moveOver(form->pushButton4());
+  for (QGroupBox* frame : {form->addOptionsFrame(), form->applyOptionsFrame(), form->outputFolderFrame()}) {
+    moveOver(form->addFilesButton());
     QTest::mouseMove(form->windowHandle(), frameEdge(frame));
     EXPECT_EQ(form->windowPointer(), WindowPointer::Default) << qPrintable(frame->objectName());
   }
-  moveOver(form->pushButton4());
-  moveOver(form->text1());
+  moveOver(form->addFilesButton());
+  moveOver(form->outputFolderField());
   EXPECT_EQ(form->windowPointer(), WindowPointer::Default);
-  moveOver(form->pushButton4());
+  moveOver(form->addFilesButton());
   moveOverBackground();
   EXPECT_EQ(form->windowPointer(), WindowPointer::Default);
   EXPECT_NE(shownShape(), Qt::BitmapCursor);
@@ -81,8 +81,8 @@ TEST_F(PointerRulesTest, FramesFieldAndBackgroundRestoreTheDefault) {
 TEST_F(PointerRulesTest, BusyPointerIsNeverReplaced) {
   createShownForm();
   form->setWindowPointer(WindowPointer::Busy);
-  for (QWidget* area : {static_cast<QWidget*>(form->pushButton1()),
-                        static_cast<QWidget*>(form->frame2()), static_cast<QWidget*>(form->text1())})
+  for (QWidget* area : {static_cast<QWidget*>(form->addFolderButton()),
+                        static_cast<QWidget*>(form->applyOptionsFrame()), static_cast<QWidget*>(form->outputFolderField())})
     moveOver(area);
   moveOverBackground();
   EXPECT_EQ(form->windowPointer(), WindowPointer::Busy);
@@ -91,7 +91,7 @@ TEST_F(PointerRulesTest, BusyPointerIsNeverReplaced) {
 
 TEST_F(PointerRulesTest, WithoutTheCursorFileThereIsNoHandAndNoFailure) {
   createShownForm(/*with_cursor_file=*/false);
-  moveOver(form->pushButton1());
+  moveOver(form->addFolderButton());
   EXPECT_FALSE(form->hasCustomPointer());
   EXPECT_EQ(shownShape(), Qt::ArrowCursor);
   EXPECT_TRUE(test.dialogs.shown.empty());

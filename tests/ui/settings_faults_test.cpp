@@ -51,15 +51,15 @@ TEST_F(SettingsFileFaultsTest, UnwritableFileCostsTheValuesNotTheProgram) {
                            ApplicationErrorText(procedure::kFormLoad, 110, "Permission denied"),
                            ApplicationErrorText(procedure::kFormLoad, 126, "Permission denied"),
                        }));
-  EXPECT_EQ(form.combo1()->currentIndex(), 0);
-  EXPECT_TRUE(form.option1()->isChecked());
+  EXPECT_EQ(form.operationSelector()->currentIndex(), 0);
+  EXPECT_TRUE(form.sameChangeOption()->isChecked());
 
   test_.dialogs.shown.clear();
   test_.dialogs.folderAnswers.push_back(QStringLiteral("/srv/results"));
-  form.pushButton5()->click();
+  form.chooseOutputFolderButton()->click();
   EXPECT_EQ(reports(), QStringList{ApplicationErrorText(procedure::kChooseOutputFolder, 104,
                                                         "Permission denied")});
-  EXPECT_EQ(form.text1()->text(), QStringLiteral("/srv/results/"));
+  EXPECT_EQ(form.outputFolderField()->text(), QStringLiteral("/srv/results/"));
 }
 
 TEST_F(SettingsFileFaultsTest, GarbageInEveryKeyCostsOneReportPerRestoredValue) {
@@ -77,12 +77,12 @@ TEST_F(SettingsFileFaultsTest, GarbageInEveryKeyCostsOneReportPerRestoredValue) 
       ApplicationErrorText(procedure::kFormLoad, 154, "Type mismatch"),
   };
   EXPECT_EQ(reports(), expected);
-  EXPECT_TRUE(form.option1()->isChecked());  // the layout's choice stays
+  EXPECT_TRUE(form.sameChangeOption()->isChecked());  // the layout's choice stays
 
   // The garbled sample record names no file: nothing is added, the question
   // is still asked.
   test_.dialogs.shown.clear();
-  form.pushButton3()->click();
+  form.loadSamplesButton()->click();
   EXPECT_EQ(form.fileList().count(), 0);
   EXPECT_TRUE(reports().isEmpty());
   ASSERT_EQ(test_.dialogs.shown.size(), 1u);

@@ -43,10 +43,10 @@ class SettingsHandlersTest : public Form1Test {
 
 TEST_F(SettingsHandlersTest, FirstStartRestoresTheDefaultsAndStoresThemAll) {
   RestoreAll(*form);
-  EXPECT_EQ(form->combo1()->currentIndex(), 0);
-  EXPECT_TRUE(form->option1()->isChecked());
-  EXPECT_FALSE(form->option2()->isChecked());
-  EXPECT_EQ(form->text1()->text(), kDesktopDefault);
+  EXPECT_EQ(form->operationSelector()->currentIndex(), 0);
+  EXPECT_TRUE(form->sameChangeOption()->isChecked());
+  EXPECT_FALSE(form->eachFileOption()->isChecked());
+  EXPECT_EQ(form->outputFolderField()->text(), kDesktopDefault);
   const QHash<QString, QString> expected = {{"Combo1", "0"},
                                             {"Option1", "True"},
                                             {"Option2", "False"},
@@ -59,23 +59,23 @@ TEST(SettingsHandlersStartTest, FillingTheSelectorLeavesTheStoredChoiceForTheRes
   TestPlatform test;
   test.settings.values.insert("Combo1", "6");
   Form1 form(test.platform);
-  EXPECT_EQ(form.combo1()->currentIndex(), 6);
+  EXPECT_EQ(form.operationSelector()->currentIndex(), 6);
   EXPECT_EQ(test.settings.values.value("Combo1"), "6");
 }
 
 TEST_F(SettingsHandlersTest, ChangingTheSelectedRowStoresItsIndex) {
-  form->combo1()->setCurrentIndex(5);
+  form->operationSelector()->setCurrentIndex(5);
   EXPECT_EQ(stored("Combo1"), "5");
-  form->combo1()->setCurrentIndex(-1);
+  form->operationSelector()->setCurrentIndex(-1);
   EXPECT_EQ(stored("Combo1"), "-1");
   EXPECT_EQ(store().writtenKeys, (std::vector<QString>{"Combo1", "Combo1"}));
 }
 
 TEST_F(SettingsHandlersTest, ClickingAnOptionStoresBothButtonsOption1First) {
-  QTest::mouseClick(form->option2(), Qt::LeftButton);
+  QTest::mouseClick(form->eachFileOption(), Qt::LeftButton);
   EXPECT_EQ(stored("Option1"), "False");
   EXPECT_EQ(stored("Option2"), "True");
-  QTest::mouseClick(form->option1(), Qt::LeftButton);
+  QTest::mouseClick(form->sameChangeOption(), Qt::LeftButton);
   EXPECT_EQ(stored("Option1"), "True");
   EXPECT_EQ(stored("Option2"), "False");
   EXPECT_EQ(store().writtenKeys,
@@ -85,15 +85,15 @@ TEST_F(SettingsHandlersTest, ClickingAnOptionStoresBothButtonsOption1First) {
 // A store that refuses every write costs the values, not the program: the
 // controls take the user's choices and no report is shown.
 TEST_F(SettingsHandlersTest, UnwritableStoreLeavesTheControlsWorking) {
-  form->text1()->clear();
+  form->outputFolderField()->clear();
   store().values.clear();
   store().refuseWrites = true;
-  form->combo1()->setCurrentIndex(3);
-  QTest::mouseClick(form->option2(), Qt::LeftButton);
-  QTest::keyClicks(form->text1(), "/srv");
-  EXPECT_EQ(form->combo1()->currentIndex(), 3);
-  EXPECT_TRUE(form->option2()->isChecked());
-  EXPECT_EQ(form->text1()->text(), "/srv");
+  form->operationSelector()->setCurrentIndex(3);
+  QTest::mouseClick(form->eachFileOption(), Qt::LeftButton);
+  QTest::keyClicks(form->outputFolderField(), "/srv");
+  EXPECT_EQ(form->operationSelector()->currentIndex(), 3);
+  EXPECT_TRUE(form->eachFileOption()->isChecked());
+  EXPECT_EQ(form->outputFolderField()->text(), "/srv");
   EXPECT_TRUE(store().values.isEmpty());
   EXPECT_TRUE(test.dialogs.shown.empty());
 }
@@ -102,9 +102,9 @@ TEST_F(SettingsHandlersTest, UnwritableStoreStillLetsTheRestoreSetTheControls) {
   store().values = {{"Combo1", "4"}, {"Option1", "False"}, {"Option2", "True"}};
   store().refuseWrites = true;
   RestoreAll(*form);
-  EXPECT_EQ(form->combo1()->currentIndex(), 4);
-  EXPECT_TRUE(form->option2()->isChecked());
-  EXPECT_EQ(form->text1()->text(), kDesktopDefault);
+  EXPECT_EQ(form->operationSelector()->currentIndex(), 4);
+  EXPECT_TRUE(form->eachFileOption()->isChecked());
+  EXPECT_EQ(form->outputFolderField()->text(), kDesktopDefault);
 }
 
 // Stored selector texts and the row each one selects.
@@ -119,7 +119,7 @@ class SelectorRestoreTest : public SettingsHandlersTest,
 TEST_P(SelectorRestoreTest, SelectsTheStoredRowAndStoresItsIndex) {
   store().values.insert("Combo1", GetParam().stored);
   RestoreSelector(*form);
-  EXPECT_EQ(form->combo1()->currentIndex(), GetParam().row);
+  EXPECT_EQ(form->operationSelector()->currentIndex(), GetParam().row);
   EXPECT_EQ(stored("Combo1"), QString::number(GetParam().row));
 }
 
@@ -133,11 +133,11 @@ class BadSelectorRestoreTest : public SettingsHandlersTest,
                                public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadSelectorRestoreTest, FailsAndLeavesTheSelectorAsItWas) {
-  form->combo1()->setCurrentIndex(3);
+  form->operationSelector()->setCurrentIndex(3);
   store().writtenKeys.clear();
   store().values.insert("Combo1", GetParam());
   EXPECT_THROW(RestoreSelector(*form), Failure);
-  EXPECT_EQ(form->combo1()->currentIndex(), 3);
+  EXPECT_EQ(form->operationSelector()->currentIndex(), 3);
   EXPECT_TRUE(store().writtenKeys.empty());
 }
 
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadSelectorRestoreTest,
 // Stored option texts, and the buttons selected and stored after restoring
 // both.
 struct OptionCase {
-  const char* option1;
-  const char* option2;
+  const char* sameChangeOption;
+  const char* eachFileOption;
   bool option1Selected;
   bool option2Selected;
 };
@@ -158,11 +158,11 @@ class OptionRestoreTest : public SettingsHandlersTest,
 
 TEST_P(OptionRestoreTest, SetsBothButtonsAndStoresWhatTheyShow) {
   const OptionCase& c = GetParam();
-  store().values = {{"Option1", c.option1}, {"Option2", c.option2}};
+  store().values = {{"Option1", c.sameChangeOption}, {"Option2", c.eachFileOption}};
   RestoreOption1(*form);
   RestoreOption2(*form);
-  EXPECT_EQ(form->option1()->isChecked(), c.option1Selected);
-  EXPECT_EQ(form->option2()->isChecked(), c.option2Selected);
+  EXPECT_EQ(form->sameChangeOption()->isChecked(), c.option1Selected);
+  EXPECT_EQ(form->eachFileOption()->isChecked(), c.option2Selected);
   EXPECT_EQ(stored("Option1"), TruthText(c.option1Selected));
   EXPECT_EQ(stored("Option2"), TruthText(c.option2Selected));
 }
@@ -179,18 +179,18 @@ TEST_F(SettingsHandlersTest, BothOptionsClearedStillLetTheUserSelectOne) {
   store().values = {{"Option1", "False"}, {"Option2", "False"}};
   RestoreOption1(*form);
   RestoreOption2(*form);
-  QTest::mouseClick(form->option2(), Qt::LeftButton);
-  QTest::mouseClick(form->option1(), Qt::LeftButton);
-  EXPECT_TRUE(form->option1()->isChecked());
-  EXPECT_FALSE(form->option2()->isChecked());
+  QTest::mouseClick(form->eachFileOption(), Qt::LeftButton);
+  QTest::mouseClick(form->sameChangeOption(), Qt::LeftButton);
+  EXPECT_TRUE(form->sameChangeOption()->isChecked());
+  EXPECT_FALSE(form->eachFileOption()->isChecked());
 }
 
 TEST_F(SettingsHandlersTest, OptionThatIsNoTruthValueFailsAndKeepsItsButton) {
   store().values = {{"Option1", "yes"}, {"Option2", "maybe"}};
   EXPECT_THROW(RestoreOption1(*form), Failure);
   EXPECT_THROW(RestoreOption2(*form), Failure);
-  EXPECT_TRUE(form->option1()->isChecked());
-  EXPECT_FALSE(form->option2()->isChecked());
+  EXPECT_TRUE(form->sameChangeOption()->isChecked());
+  EXPECT_FALSE(form->eachFileOption()->isChecked());
   EXPECT_TRUE(store().writtenKeys.empty());
 }
 
@@ -210,16 +210,16 @@ TEST_F(StoredChoicesTest, ChoicesMadeInOneWindowAreRestoredInTheNext) {
   {
     Form1 first(platform_);
     RestoreAll(first);
-    first.combo1()->setCurrentIndex(4);
-    first.option2()->click();
-    first.text1()->setText("/srv/results/");
+    first.operationSelector()->setCurrentIndex(4);
+    first.eachFileOption()->click();
+    first.outputFolderField()->setText("/srv/results/");
   }
   Form1 second(platform_);
   RestoreAll(second);
-  EXPECT_EQ(second.combo1()->currentIndex(), 4);
-  EXPECT_FALSE(second.option1()->isChecked());
-  EXPECT_TRUE(second.option2()->isChecked());
-  EXPECT_EQ(second.text1()->text(), "/srv/results/");
+  EXPECT_EQ(second.operationSelector()->currentIndex(), 4);
+  EXPECT_FALSE(second.sameChangeOption()->isChecked());
+  EXPECT_TRUE(second.eachFileOption()->isChecked());
+  EXPECT_EQ(second.outputFolderField()->text(), "/srv/results/");
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "shell/start_up_sequence.h"
+
+#include "platform/application_title.h"
+#include "platform/platform.h"
+#include "platform/product.h"
+#include "shell/sample_files.h"
+#include "shell/settings.h"
+#include "shell/start_up.h"
+#include "shell/start_up_window.h"
+#include "shell/stored_choices.h"
+#include "text_ops/catalogue.h"
+
+namespace quillorn {
+namespace {
+
+// Step numbers of the start-up sequence.
+namespace step {
+constexpr int kCaptionIconAndTitle = 102;
+constexpr int kSkin = 104;
+constexpr int kFindHandCursor = 106;
+constexpr int kLoadHandCursor = 108;
+constexpr int kVisitWebSite = 110;
+constexpr int kRecordSamples = 110;
+constexpr int kRecordSamplesAgain = 126;
+constexpr int kAddListColumn = 128;
+constexpr int kSetListColumnWidth = 130;
+constexpr int kFirstSelectorEntry = 132;  // then one step every 2 per entry
+constexpr int kRestoreSelector = 150;
+constexpr int kRestoreOption1 = 152;
+constexpr int kRestoreOption2 = 154;
+constexpr int kRestoreOutputFolder = 156;
+}  // namespace step
+
+}  // namespace
+
+StartUpSequence::StartUpSequence(StartUpWindow& window, Platform& platform)
+    : window_(window), platform_(platform), procedure_(platform.dialogs, procedure::kFormLoad) {}
+
+void StartUpSequence::run() {
+  procedure_.step(step::kCaptionIconAndTitle, [&] { window_.setCaption(); });
+  procedure_.step(step::kCaptionIconAndTitle, [&] { window_.setIcon(); });
+  procedure_.step(step::kCaptionIconAndTitle,
+                  [&] { SetApplicationTitle(DeriveApplicationTitle(kProductTitle)); });
+  procedure_.step(step::kSkin, [&] { window_.applySkinIfPresent(); });
+  const auto hand_cursor_file =
+      procedure_.valueOf(step::kFindHandCursor, [&] { return window_.handCursorFileExists(); });
+  if (hand_cursor_file.value_or(false))
+    procedure_.step(step::kLoadHandCursor, [&] { window_.loadHandCursor(); });
+  procedure_.step(step::kVisitWebSite, [&] { VisitWebSiteAtRandom(platform_.desktop); });
+  if (!recordSamplesOnce(step::kRecordSamples) || !recordSamplesOnce(step::kRecordSamplesAgain))
+    return;
+  procedure_.step(step::kAddListColumn, [&] { window_.addFileListColumn(); });
+  procedure_.step(step::kSetListColumnWidth, [&] { window_.setFileListColumnWidth(); });
+  int line = step::kFirstSelectorEntry;
+  for (const CatalogueEntry& entry : OperationCatalogue()) {
+    procedure_.step(line, [&] { window_.addOperation(entry.label); });
+    line += 2;
+  }
+  // Only now: adding the first entry selects it, which would overwrite the
+  // stored choice before it is read.
+  window_.storeEachOperationChange();
+  SettingsStore& settings = platform_.settings;
+  procedure_.step(step::kRestoreSelector, [&] { RestoreSelectedOperation(settings, window_); });
+  procedure_.step(step::kRestoreOption1, [&] { RestoreSameChangeForAllFiles(settings, window_); });
+  procedure_.step(step::kRestoreOption2, [&] { RestoreAskForEachFile(settings, window_); });
+  procedure_.step(step::kRestoreOutputFolder, [&] {
+    RestoreOutputFolder(settings, window_,
+                        GetDefaultOutputFolder(platform_.desktop, platform_.files));
+  });
+}
+
+// The sample record is made while "Snapshot" is still empty; start-up tries
+// twice.
+bool StartUpSequence::recordSamplesOnce(int line) {
+  const auto window_open = procedure_.valueOf(line, [&] {
+    if (!GetSetting(platform_.settings, setting::kSnapshot).isEmpty()) return true;
+    return RecordSampleFiles(platform_);
+  });
+  return window_open.value_or(true);
+}
+
+}  // namespace quillorn
