@@ -82,34 +82,38 @@ void Form1::createControls() {
   fileListView_->setFont(WindowFont());
 
   addFilesButton_ = PushButton(this, "PushButton4", QStringLiteral("Add Text File(s)"),
-                            Twips(120, 2040, 3840, 405));
+                               Twips(120, 2040, 3840, 405));
   addFolderButton_ = PushButton(this, "PushButton1", QStringLiteral("Add All File(s) In Folder"),
-                            Twips(4080, 2040, 3840, 405));
+                                Twips(4080, 2040, 3840, 405));
   clearListButton_ =
       PushButton(this, "PushButton7", QStringLiteral("Clear List"), Twips(120, 2550, 3840, 405));
   loadSamplesButton_ = PushButton(this, "PushButton3", QStringLiteral("Load Sample/Example Files"),
-                            Twips(4080, 2550, 3840, 405));
+                                  Twips(4080, 2550, 3840, 405));
 
-  addOptionsFrame_ = Frame(this, "Frame1", QStringLiteral("Add Options"), Twips(120, 3030, 7800, 800));
+  addOptionsFrame_ =
+      Frame(this, "Frame1", QStringLiteral("Add Options"), Twips(120, 3030, 7800, 800));
   operationSelector_ = Place(new QComboBox(addOptionsFrame_), "Combo1", Twips(240, 300, 7320, 345));
   operationSelector_->setEditable(false);
 
-  applyOptionsFrame_ = Frame(this, "Frame2", QStringLiteral("Apply Options"), Twips(120, 3870, 7800, 1035));
-  sameChangeOption_ = OptionButton(applyOptionsFrame_, "Option1", QStringLiteral("Apply same change to all files"),
-                          Twips(240, 300, 3735, 225));
+  applyOptionsFrame_ =
+      Frame(this, "Frame2", QStringLiteral("Apply Options"), Twips(120, 3870, 7800, 1035));
+  sameChangeOption_ =
+      OptionButton(applyOptionsFrame_, "Option1", QStringLiteral("Apply same change to all files"),
+                   Twips(240, 300, 3735, 225));
   eachFileOption_ = OptionButton(applyOptionsFrame_, "Option2",
-                          QStringLiteral("Ask and apply different change for each file"),
-                          Twips(240, 650, 4335, 225));
+                                 QStringLiteral("Ask and apply different change for each file"),
+                                 Twips(240, 650, 4335, 225));
   auto* options = new QButtonGroup(this);
   options->addButton(sameChangeOption_);
   options->addButton(eachFileOption_);
   sameChangeOption_->setChecked(true);
 
   outputFolderFrame_ = Frame(this, "Frame3", QStringLiteral("Save Results To This Folder"),
-                  Twips(120, 4950, 7800, 780));
-  outputFolderField_ = Place(new QLineEdit(outputFolderFrame_), "Text1", Twips(240, 300, 6540, 345));
+                             Twips(120, 4950, 7800, 780));
+  outputFolderField_ =
+      Place(new QLineEdit(outputFolderFrame_), "Text1", Twips(240, 300, 6540, 345));
   chooseOutputFolderButton_ = PushButton(outputFolderFrame_, "PushButton5", QStringLiteral("..."),
-                            Twips(6840, 300, 720, 345));
+                                         Twips(6840, 300, 720, 345));
 
   startButton_ = PushButton(this, "PushButton2", QStringLiteral("Start Adding Text To All Files"),
                             Twips(120, 5850, 7800, 405));
@@ -117,9 +121,10 @@ void Form1::createControls() {
   progressBar_ = Place(new ProgressBar(this), "ProgressBar1", Twips(120, 6370, 7800, 405));
   SetProgressBarColours(progressBar_);
 
-  const QWidget* const walk[] = {fileListView_,   operationSelector_,      sameChangeOption_,     eachFileOption_,
-                                 addFilesButton_, addFolderButton_, startButton_, clearListButton_,
-                                 loadSamplesButton_, outputFolderField_,       chooseOutputFolderButton_};
+  const QWidget* const walk[] = {fileListView_,      operationSelector_,       sameChangeOption_,
+                                 eachFileOption_,    addFilesButton_,          addFolderButton_,
+                                 startButton_,       clearListButton_,         loadSamplesButton_,
+                                 outputFolderField_, chooseOutputFolderButton_};
   for (size_t i = 1; i < std::size(walk); ++i)
     setTabOrder(const_cast<QWidget*>(walk[i - 1]), const_cast<QWidget*>(walk[i]));
 }
