@@ -54,19 +54,27 @@ class SubDirectoryCollector {
         list_(list),
         report_(scan.dialogs, procedure::kSubDirectories) {}
 
+  // How many folders the run appended to the list, each already tested.
+  qsizetype appended() const { return appended_; }
+
   ScanEnd run() {
     // The list loses entries while it is examined; every entry it held at
     // the start is examined once.
     const FolderList entries = list_;
     for (const QString& entry : entries)
       if (examine(entry) == ScanEnd::WindowClosed) return ScanEnd::WindowClosed;
+    qsizetype deeper_admitted = 0;
     if (!sub_.isEmpty()) {
       ScanEnd deeper = ScanEnd::Finished;
-      report_.step(line::kDeeperLevels, [&] { deeper = GetSubDirectories2016(scan_, sub_); });
+      report_.step(line::kDeeperLevels, [&] {
+        SubDirectoryCollector next_level(scan_, sub_);
+        deeper = next_level.run();
+        deeper_admitted = next_level.appended();
+      });
       if (deeper == ScanEnd::WindowClosed || scan_.pump.windowClosed())
         return ScanEnd::WindowClosed;
     }
-    return admitLevel();
+    return admitLevel(sub_.size() - deeper_admitted);
   }
 
  private:
@@ -115,8 +123,17 @@ class SubDirectoryCollector {
 
   // Appends the collected level, now holding every deeper folder, to the
   // list, leaving out what has become a system folder or vanished meanwhile.
-  ScanEnd admitLevel() {
-    for (const QString& entry : std::as_const(sub_)) {
+  // The deeper folders, behind the level's own, were tested when the deeper
+  // levels admitted them; testing them again at every level above would
+  // make a deep tree's scan cubic in its depth.
+  ScanEnd admitLevel(qsizetype own_folders) {
+    for (qsizetype i = 0; i < sub_.size(); ++i) {
+      const QString& entry = sub_.at(i);
+      if (i >= own_folders) {
+        list_.append(entry);
+        ++appended_;
+        continue;
+      }
       if (!FolderExists(scan_.files, entry)) continue;
       if (!scan_.pump.runPendingEvents()) return ScanEnd::WindowClosed;
       // A failing test is reported and the next statement, the append,
@@ -126,7 +143,10 @@ class SubDirectoryCollector {
                         [&] { admitted = IsSearchable(scan_.files, entry); })) {
         if (scan_.pump.windowClosed()) return ScanEnd::WindowClosed;
       }
-      if (admitted) list_.append(entry);
+      if (admitted) {
+        list_.append(entry);
+        ++appended_;
+      }
     }
     return ScanEnd::Finished;
   }
@@ -136,6 +156,7 @@ class SubDirectoryCollector {
   FolderList sub_;
   ReportingProcedure report_;
   bool searchStarted_ = false;
+  qsizetype appended_ = 0;
 };
 
 }  // namespace

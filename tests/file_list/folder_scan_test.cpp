@@ -208,3 +208,63 @@ TEST_F(FolderScanTest, ClosingTheWindowMidScanStopsAtOnce) {
 
 }  // namespace
 }  // namespace quillorn
+
+namespace quillorn {
+namespace {
+
+// Counts how often each folder's attributes are asked for.
+class CountingScanFileSystem : public testing::ScanFileSystem {
+ public:
+  QHash<QString, int> asked;
+  int attributes(const QString& path) override {
+    ++asked[path];
+    return ScanFileSystem::attributes(path);
+  }
+};
+
+class DeepTreeScanTest : public testing::FolderScanTest {
+ protected:
+  CountingScanFileSystem counting;
+  FolderScanContext countingScan{counting, platform.pump, platform.dialogs, list};
+
+  // A chain of `depth` folders "d", a file at every `every`-th level, and a
+  // side folder with a file beside the chain's first level.
+  QStringList makeChain(int depth, int every) {
+    QString relative;
+    QStringList files;
+    for (int level = 1; level <= depth; ++level) {
+      relative += QStringLiteral("d/");
+      if (level % every == 0) files << tree.file(relative + "f.txt");
+    }
+    if (files.isEmpty()) tree.folder(relative);
+    const QString side = tree.file("side/s.txt");
+    files.insert(0, side);  // the first level's folders come first
+    return tree.relative(files);
+  }
+};
+
+// Each level used to test every deeper folder again, so that a tree as deep
+// as a path allows took minutes to scan; the rows stay the same.
+TEST_F(DeepTreeScanTest, EachFolderIsTestedOnceWhateverTheDepth) {
+  const QStringList expected = makeChain(40, 1);
+  ASSERT_EQ(AddFolderTree(countingScan, tree.root(), "*.*"), ScanEnd::Finished);
+  QStringList chain_order = expected;
+  chain_order.move(0, 1);  // "d/f.txt" is in the first level, before "side/"
+  EXPECT_EQ(rows(), chain_order);
+  for (auto it = counting.asked.cbegin(); it != counting.asked.cend(); ++it)
+    EXPECT_LE(it.value(), 2) << it.key().toStdString();  // searched, then admitted
+}
+
+TEST_F(DeepTreeScanTest, ATreeAsDeepAsAPathCanBeIsListedWhole) {
+  const QStringList expected = makeChain(2000, 500);
+  ASSERT_EQ(AddFolderTree(countingScan, tree.root(), "*.txt"), ScanEnd::Finished);
+  QStringList sorted_rows = rows();
+  QStringList sorted_expected = expected;
+  sorted_rows.sort();
+  sorted_expected.sort();
+  EXPECT_EQ(sorted_rows, sorted_expected);
+  EXPECT_TRUE(platform.dialogs.messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace quillorn
