@@ -127,8 +127,17 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon is '$(entry Icon)'"
 [[ ";$(entry Categories)" == *";Utility;"* ]] || fail "Categories lack Utility"
 [[ ";$(entry Categories)" == *";TextTools;"* ]] || fail "Categories lack TextTools"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
-  fail "appstreamcli rejects the metainfo"
+# Debian 12's AppStream passes a tag it does not know with a mere note, so
+# notes fail the check too, but for those listed with their reason.
+declare -A appstream_justified=(
+  [cid-maybe-not-rdns]="the id's domain is the reserved example.quillorn, a stand-in for the project's own"
+)
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
+  { cat "$scratch/appstream.log"; fail "appstreamcli rejects the metainfo"; }
+while read -r severity _ tag rest; do
+  [ -n "${appstream_justified[$tag]+set}" ] && continue
+  fail "appstreamcli $severity $tag $rest"
+done < <(grep -E '^[EWI]: ' "$scratch/appstream.log")
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the desktop entry"
 
