@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
+  // The desktop entry's id, so a desktop can match the window to its entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.quillorn.Quillorn"));
 
   quillorn::QtDialogs dialogs;
   quillorn::QtEventPump pump;

@@ -1,42 +1,117 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Quillorn, builds it, then runs the program
-# ("run") or every test ("test"). Run as root or with sudo.
+# Sets up a Debian 12 machine for Quillorn, builds it, then starts the program
+# ("run") or runs every test ("test").
+#
+# Run it as yourself. Missing packages are installed through sudo, or
+# directly when the script runs as root. Started as root (or through sudo) in
+# a checkout that belongs to another user, it installs the packages and then
+# builds and runs as that user, so build/ never ends up owned by root and the
+# window never runs with root's settings.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$here/build"
 
-packages=(
-  g++ cmake make qt6-base-dev qt6-base-dev-tools libqt6svg6 libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils fonts-liberation fonts-dejavu-core
+# Building and running the program.
+run_packages=(
+  g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6
+  fonts-liberation fonts-dejavu-core
+)
+# Everything the tests use besides: GoogleTest; Xvfb and X tools for the
+# end-to-end tests; a session bus, the AT-SPI registry and its Python binding
+# for the accessibility check; clang and its fuzzing runtime for the
+# sanitizer and fuzz builds; and the packaging check's tools (dpkg-shlibdeps
+# needs `file`, man-db validates the manual page, lintian the package).
+test_packages=(
+  libgtest-dev libgmock-dev
+  xvfb xauth xdotool x11-utils python3
+  dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream man-db lintian
 )
 
-install_missing_packages() {
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+say() { echo "dev.sh: $*" >&2; }
+
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  # Recommends stay off: they bring a GTK platform theme that swaps Qt's own
-  # dialogs for GTK's.
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Says why the packages cannot be installed and how to install them by
+# hand, and ends the script. Usage: cannot_install REASON PACKAGE...
+cannot_install() {
+  local reason=$1
+  shift
+  say "these packages are missing: $*"
+  say "$reason"
+  say "install them as root, then run this script again as yourself:"
+  say "  su -c 'apt-get update && apt-get install --no-install-recommends $*'"
+  exit 1
+}
+
+install_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null ||
+      cannot_install "sudo is not installed, so this script cannot install them." "${missing[@]}"
+    as_root=(sudo)
+  fi
+  say "installing: ${missing[*]}"
+  # Recommends stay off: they bring a GTK platform theme that swaps Qt's own
+  # dialogs for GTK's.
+  if ! "${as_root[@]}" apt-get update -qq ||
+     ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+         apt-get install -y --no-install-recommends "${missing[@]}"; then
+    cannot_install "installing them failed (see above)." "${missing[@]}"
+  fi
+}
+
+# As root in another user's checkout: the rest runs as the checkout's owner,
+# with that user's home, so the build folder and settings are the user's.
+# The display's variables are passed on; the authority cookie is then found
+# in the user's own home.
+continue_as_owner() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  local owner
+  owner=$(stat -c %U "$here")
+  [ "$owner" != root ] && [ "$owner" != UNKNOWN ] || return 0
+  local home
+  home=$(getent passwd "$owner" | cut -d: -f6)
+  say "building and running as $owner, the owner of $here"
+  exec runuser -u "$owner" -- env HOME="$home" USER="$owner" LOGNAME="$owner" \
+    bash "$here/scripts/dev.sh" "$@"
+}
+
+check_build_folder() {
+  local dir
+  for dir in "$@"; do
+    if [ -e "$dir" ] && { [ ! -w "$dir" ] || [ -n "$(find "$dir" -maxdepth 1 ! -writable -print -quit)" ]; }; then
+      say "$dir belongs to $(stat -c %U "$dir") and cannot be written by $(id -un)"
+      say "(left by an earlier run as root); remove it once with: sudo rm -rf $dir"
+      exit 1
+    fi
+  done
+}
+
+# testing: ON builds the tests, OFF only the program and the benchmark.
 build() {
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j"$(nproc)"
+  local testing=$1
+  shift
+  check_build_folder "$build"
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$testing" >/dev/null
+  cmake --build "$build" -j"$(nproc)" "$@"
 }
 
 # The tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report fails the run.
 test_with_sanitizers() {
   local dir="$here/build-asan"
+  check_build_folder "$dir"
   CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLORN_SANITIZE=ON >/dev/null
   cmake --build "$dir" -j"$(nproc)" --target quillorn_tests quillorn
@@ -55,6 +130,7 @@ test_with_sanitizers() {
 # go to a scratch folder, so the corpus in the tree stays as committed.
 run_fuzzers() {
   local dir="$here/build-fuzz" seconds="${QUILLORN_FUZZ_SECONDS:-30}"
+  check_build_folder "$dir"
   CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLORN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
   local targets=()
@@ -79,8 +155,9 @@ run_fuzzers() {
 
 case "${1:-}" in
   run)
-    install_missing_packages
-    build
+    install_packages "${run_packages[@]}"
+    continue_as_owner "$@"
+    build OFF --target quillorn
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "Quillorn is built ($build/quillorn) but there is no display to show its window on."
       exit 1
@@ -88,14 +165,15 @@ case "${1:-}" in
     exec "$build/quillorn"
     ;;
   test)
-    install_missing_packages
-    build
+    install_packages "${run_packages[@]}" "${test_packages[@]}"
+    continue_as_owner "$@"
+    build ON
     (cd "$build" && ctest --output-on-failure -j"$(nproc)")
     test_with_sanitizers
     run_fuzzers
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: bash scripts/dev.sh run|test" >&2
     exit 2
     ;;
 esac

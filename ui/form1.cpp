@@ -10,6 +10,7 @@
 #include "file_list/file_list_model.h"
 #include "platform/event_pump.h"
 #include "platform/platform.h"
+#include "ui/accessible_names.h"
 #include "ui/file_list_view.h"
 #include "ui/list_pointer.h"
 #include "ui/pointer_rules.h"
@@ -19,6 +20,7 @@ namespace quillorn {
 Form1::Form1(Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), fileList_(new FileListModel(this)) {
   createControls();
+  SetAccessibleNames(*this);
   dragReorder_ = std::make_unique<DragReorder>(*fileList_, *fileListView_);
   dragPointer_ = LoadDragPointer(platform_);
   new PointerRules(*this);

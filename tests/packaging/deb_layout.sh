@@ -1,7 +1,9 @@
 # Builds the .deb from a configured build folder with CPack into a scratch
-# folder, then checks it: the files and where they go, the Depends field, the
-# desktop entry and the AppStream metainfo, and that the program, started
-# through the bin/ link of the unpacked package, finds its Samples folder.
+# folder, then checks it: the files and where they go, the control fields, the
+# desktop entry and the AppStream metainfo, the manual page and the changelog,
+# the program's hardening, what lintian says of the package, and that the
+# program, started through the bin/ link of the unpacked package, finds its
+# Samples folder through the link beside it.
 #
 # Usage: bash deb_layout.sh BUILD_FOLDER
 set -uo pipefail
@@ -24,7 +26,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 die() { echo "FAIL: $*"; exit 1; }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli man lintian readelf; do
   command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 [ -f "$build/CPackConfig.cmake" ] || die "$build holds no CPackConfig.cmake"
@@ -49,6 +51,11 @@ depends_on() { [[ ", $depends, " =~ ,\ $1[\ ,] ]]; }
 for package in libqt6svg6 qt6-qpa-plugins fonts-liberation libqt6widgets6; do
   depends_on "$package" || fail "Depends does not name $package"
 done
+# The extended description: lines of at most 80 columns, each one indented.
+dpkg-deb -f "$deb" Description | tail -n +2 >"$scratch/description"
+[ -s "$scratch/description" ] || fail "the Description has no extended description"
+awk 'length($0) > 80 { print "  too long: " $0; bad = 1 } END { exit bad }' "$scratch/description" ||
+  fail "extended description lines longer than 80 columns"
 
 # --- Files -----------------------------------------------------------------
 # Every path in the package, without the leading "./" and trailing "/".
@@ -59,16 +66,19 @@ expected_files=(
   usr/lib/quillorn/quillorn
   usr/lib/quillorn/HAND-M.CUR
   usr/lib/quillorn/drag.ico
+  usr/lib/quillorn/Samples
   usr/bin/quillorn
   "usr/share/applications/$app_id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "usr/share/metainfo/$app_id.metainfo.xml"
+  usr/share/man/man1/quillorn.1.gz
   usr/share/doc/quillorn/copyright
+  usr/share/doc/quillorn/changelog.gz
 )
 samples_source=$(cd "$(dirname "$0")/../../Samples" && pwd) || die "no Samples folder in the source tree"
 sample_count=0
 for sample in "$samples_source"/*; do
-  expected_files+=("usr/lib/quillorn/Samples/$(basename "$sample")")
+  expected_files+=("usr/share/quillorn/Samples/$(basename "$sample")")
   sample_count=$((sample_count + 1))
 done
 [ "$sample_count" -gt 0 ] || die "the source tree's Samples folder is empty"
@@ -91,9 +101,14 @@ dpkg-deb -x "$deb" "$root" || die "dpkg-deb -x failed"
 [ -L "$root/usr/bin/quillorn" ] || fail "usr/bin/quillorn is not a symbolic link"
 [ "$(readlink "$root/usr/bin/quillorn")" = ../lib/quillorn/quillorn ] ||
   fail "usr/bin/quillorn points to '$(readlink "$root/usr/bin/quillorn")'"
+# The example files are data under share/; the program looks for them beside
+# itself, where a relative link leads to them.
+[ -L "$root/usr/lib/quillorn/Samples" ] || fail "usr/lib/quillorn/Samples is not a symbolic link"
+[ "$(readlink "$root/usr/lib/quillorn/Samples")" = ../../share/quillorn/Samples ] ||
+  fail "usr/lib/quillorn/Samples points to '$(readlink "$root/usr/lib/quillorn/Samples")'"
 for sample in "$samples_source"/*; do
   cmp -s "$sample" "$root/usr/lib/quillorn/Samples/$(basename "$sample")" ||
-    fail "Samples/$(basename "$sample") differs from the source tree's"
+    fail "Samples/$(basename "$sample") is not reached through the link, or differs from the source tree's"
 done
 source_root=$(dirname "$samples_source")
 cmp -s "$source_root/resources/quillorn.svg" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
@@ -103,14 +118,68 @@ cmp -s "$source_root/resources/quillorn.svg" "$root/usr/share/icons/hicolor/scal
 desktop=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = quillorn ] || fail "Exec is '$(entry Exec)'"
+[ "$(entry Exec)" = "quillorn %F" ] || fail "Exec is '$(entry Exec)'"
+# Qt names the window's class after the program; the desktop matches the
+# running window to this entry through it (and through the entry's id, which
+# the program announces as its desktop file name).
+[ "$(entry StartupWMClass)" = quillorn ] || fail "StartupWMClass is '$(entry StartupWMClass)'"
+[[ ";$(entry MimeType)" == *";text/plain;"* ]] || fail "MimeType lacks text/plain"
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon is '$(entry Icon)'"
 [[ ";$(entry Categories)" == *";Utility;"* ]] || fail "Categories lack Utility"
 [[ ";$(entry Categories)" == *";TextTools;"* ]] || fail "Categories lack TextTools"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
-  fail "appstreamcli rejects the metainfo"
+# Debian 12's AppStream passes a tag it does not know with a mere note, so
+# notes fail the check too, but for those listed with their reason.
+declare -A appstream_justified=(
+  [cid-maybe-not-rdns]="the id's domain is the reserved example.quillorn, a stand-in for the project's own"
+)
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
+  { cat "$scratch/appstream.log"; fail "appstreamcli rejects the metainfo"; }
+while read -r severity _ tag rest; do
+  [ -n "${appstream_justified[$tag]+set}" ] && continue
+  fail "appstreamcli $severity $tag $rest"
+done < <(grep -E '^[EWI]: ' "$scratch/appstream.log")
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the desktop entry"
+
+# --- Manual page and changelog ------------------------------------------------
+# Both gzip-compressed without a name or time stamp, as Debian keeps them.
+for compressed in usr/share/man/man1/quillorn.1.gz usr/share/doc/quillorn/changelog.gz; do
+  gzip -t "$root/$compressed" || fail "$compressed is not valid gzip"
+  [[ "$(file -b "$root/$compressed")" != *", was \""* ]] || fail "$compressed keeps its file name"
+done
+# groff's warnings (an undefined macro, a bad escape) go to standard error;
+# man itself still succeeds, so the check is for silence.
+man_page=$root/usr/share/man/man1/quillorn.1.gz
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" >"$scratch/man.txt" 2>"$scratch/man.warnings" ||
+  fail "man cannot format the manual page"
+[ -s "$scratch/man.warnings" ] && { cat "$scratch/man.warnings"; fail "man --warnings reports the above"; }
+for covered in --help --version --batch --operation --output --text --find --replace-with \
+               --extension --dry-run line-start line-end before after first-line \
+               first-line-break replace "EXIT STATUS"; do
+  grep -qF -- "$covered" "$scratch/man.txt" || fail "the manual page does not mention $covered"
+done
+zcat "$root/usr/share/doc/quillorn/changelog.gz" | sed -n 1p | grep -q '^quillorn (0\.1\.0) ' ||
+  fail "the changelog's first entry is not for quillorn 0.1.0"
+
+# --- Hardening ---------------------------------------------------------------
+# grep reads all of readelf's output here: under pipefail, a grep -q that
+# stopped at the first match would fail the pipeline.
+program=$root/usr/lib/quillorn/quillorn
+readelf -d "$program" | grep 'BIND_NOW' >/dev/null || fail "the program is not linked with -z now"
+readelf -lW "$program" | grep 'GNU_RELRO' >/dev/null || fail "the program is not linked with -z relro"
+readelf --dyn-syms -W "$program" | grep '__stack_chk_fail' >/dev/null ||
+  fail "the program has no stack protector"
+
+# --- lintian -----------------------------------------------------------------
+# Every error and warning fails the check unless it is listed here with the
+# reason it does not apply. Notes (I:, P:) are information only.
+declare -A justified=(
+)
+lintian --fail-on none "$deb" >"$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log"; die "lintian did not run"; }
+while read -r severity _ tag rest; do
+  [ -n "${justified[$tag]+set}" ] && continue
+  fail "lintian $severity $tag $rest"
+done < <(grep -E '^[EW]: ' "$scratch/lintian.log")
 
 # --- The program finds its folder when started through the bin/ link ---------
 # Private settings; the program writes them at its first start, with the paths

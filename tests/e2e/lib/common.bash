@@ -8,6 +8,7 @@ poll_ms=20
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 xvfb_pid=""
+bus_pid=""
 program_pid=""
 program_log=$runtime/program.log
 window=""
@@ -15,6 +16,7 @@ window=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$runtime"
 }
@@ -56,6 +58,17 @@ start_x_server() {
   export XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   poll xwininfo -root >/dev/null 2>&1 || fail "no connection to Xvfb on $DISPLAY"
+}
+
+# A private session bus, for the checks that need one (AT-SPI starts its own
+# bus and registry through it); the address goes to the program.
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$runtime/bus" >"$runtime/bus.log" 2>&1 &
+  bus_pid=$!
+  bus_written() { [ -s "$runtime/bus" ]; }
+  poll bus_written || { cat "$runtime/bus.log"; fail "dbus-daemon did not start"; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$runtime/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 start_program() {

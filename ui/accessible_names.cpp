@@ -1,0 +1,31 @@
+#include "ui/accessible_names.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QWidget>
+
+#include "ui/combo_box_accessible.h"
+
+namespace quillorn {
+namespace {
+
+void Name(QWidget& window, const char* objectName, const QString& name) {
+  if (auto* control = window.findChild<QWidget*>(QString::fromLatin1(objectName)))
+    control->setAccessibleName(name);
+}
+
+}  // namespace
+
+void SetAccessibleNames(QWidget& window) {
+  Name(window, "ListView1", QStringLiteral("Text File(s)"));
+  Name(window, "ProgressBar1", QStringLiteral("Progress"));
+  Name(window, "PushButton5", QStringLiteral("Choose output folder"));
+  auto* selector = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+  const auto* frame = window.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+  if (selector && frame) {
+    selector->setAccessibleName(frame->title());
+    UseAccessibleNameOf(*selector);
+  }
+}
+
+}  // namespace quillorn
