@@ -136,7 +136,6 @@ void WriteInPlace(const Target& target, QByteArrayView bytes, int folder_error) 
     ThrowErrno(IsOutOfRoom(errno) ? errno : folder_error);
   WriteAll(fd.get(), bytes);
   if (::ftruncate(fd.get(), off_t(bytes.size())) != 0) ThrowErrno(errno);
-  if (::fsync(fd.get()) != 0) ThrowErrno(errno);
 }
 
 // Gives the finished temporary file the permissions and owner of the file it

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 
 namespace quillorn {
 namespace {
@@ -100,14 +101,24 @@ bool WriteText(int fd, const QByteArray& text) {
   return true;
 }
 
-// Creates the record under the first free name: the file's own name, then
-// NAME.2, NAME.3, ... A name is free when neither a record nor a file has it.
+// The name to try at the given attempt: the file's own name, then NAME.2 to
+// NAME.9, then NAME and a random number, so that a trash that already holds
+// many copies of one name costs no long search.
+QByteArray CandidateName(const QByteArray& base, int attempt) {
+  static std::mt19937_64 random(std::random_device{}());
+  if (attempt == 1) return base;
+  if (attempt < 10) return base + '.' + QByteArray::number(attempt);
+  return base + '.' + QByteArray::number(quint64(random()), 36);
+}
+
+// Creates the record under the first free name. A name is free when neither
+// a record nor a file has it.
 std::optional<TrashSlot> WriteRecord(UniqueFd files, UniqueFd info, const QByteArray& original_path,
                                      const QDateTime& deleted) {
   const QByteArray base = original_path.mid(original_path.lastIndexOf('/') + 1).left(kLongestTrashName);
   const QByteArray text = TrashInfoText(original_path, deleted);
-  for (int number = 1; number <= 1000; ++number) {
-    const QByteArray name = number == 1 ? base : base + '.' + QByteArray::number(number);
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    const QByteArray name = CandidateName(base, attempt);
     const QByteArray record = name + ".trashinfo";
     UniqueFd fd(::openat(info.get(), record.constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));

@@ -88,6 +88,24 @@ TEST_F(TrashTest, EachReplacementKeepsItsOwnTrashedCopy) {
   EXPECT_EQ(RecordedPath(record("report.txt.2")), CanonicalPath(out));
 }
 
+TEST_F(TrashTest, ManyCopiesOfOneNameAllFindAPlace) {
+  const QString out = folder.write("report.txt", "0");
+  for (int run = 1; run <= 15; ++run) files.writeWholeFile(out, QByteArray::number(run));
+
+  const QStringList names = trashedNames();
+  ASSERT_EQ(names.size(), 15);
+  QStringList contents;
+  for (const QString& name : names) {
+    contents.append(QString::fromLatin1(TempFolder::read(trashed(name))));
+    EXPECT_EQ(RecordedPath(record(name)), CanonicalPath(out)) << name.toStdString();
+  }
+  contents.sort();
+  QStringList expected;
+  for (int run = 0; run < 15; ++run) expected.append(QString::number(run));
+  expected.sort();
+  EXPECT_EQ(contents, expected);
+}
+
 TEST_F(TrashTest, NameThatIsNotUtf8IsRecordedPercentEncoded) {
   const QByteArray name = "bad\xff\xfe name.txt";
   const QByteArray out = Native(folder.path()) + '/' + name;
