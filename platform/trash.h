@@ -10,7 +10,7 @@
 
 namespace quillorn {
 
-// The desktop's trash as the freedesktop.org trash specification lays it
+// The desktop's trash as the freedesktop.org trash standard lays it
 // out: a trash folder holds files/NAME and its record info/NAME.trashinfo,
 // from which a file manager can put the file back where it was.
 //
