@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/failure.h"
-#include "platform/link_rule.h"
+#include "platform/output_target.h"
 #include "platform/temporary_file.h"
 #include "platform/trash.h"
 #include "platform/unique_fd.h"
@@ -21,64 +21,7 @@
 namespace quillorn {
 namespace {
 
-constexpr int kMostLinksFollowed = 40;
-
-QByteArray FolderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return ".";
-  if (slash == 0) return "/";
-  return path.left(slash);
-}
-
-QByteArray NameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
-// The file finally written: a name in a folder held open.
-struct Target {
-  UniqueFd folder;
-  QByteArray folderPath;
-  QByteArray name;
-  std::optional<struct stat> existing;  // nothing when no file is there yet
-};
-
-UniqueFd OpenFolder(const QByteArray& path) {
-  UniqueFd folder(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) {
-    if (errno == ENOENT) throw Failure(FailureKind::PathNotFound);
-    ThrowErrno(errno);
-  }
-  return folder;
-}
-
-// The target of the link `name` in folder, as a path.
-QByteArray LinkTarget(const Target& link) {
-  struct stat folder_info {};
-  if (::fstat(link.folder.get(), &folder_info) != 0) ThrowErrno(errno);
-  if (!MayFollowLink(*link.existing, folder_info, ::geteuid()))
-    throw Failure(FailureKind::LinkNotFollowed);
-  char buffer[PATH_MAX];
-  const ssize_t length = ::readlinkat(link.folder.get(), link.name.constData(), buffer, sizeof buffer);
-  if (length < 0) ThrowErrno(errno);
-  const QByteArray target(buffer, length);
-  return target.startsWith('/') ? target : link.folderPath + '/' + target;
-}
-
-// Follows symbolic links from path to the file they finally name, which need
-// not exist yet.
-Target FinalTarget(QByteArray path) {
-  for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
-    Target target{OpenFolder(FolderOf(path)), FolderOf(path), NameOf(path), std::nullopt};
-    if (target.name.isEmpty()) throw Failure(FailureKind::PathFileAccessError);
-    struct stat info {};
-    if (::fstatat(target.folder.get(), target.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno == ENOENT) return target;
-      ThrowErrno(errno);
-    }
-    target.existing = info;
-    if (!S_ISLNK(info.st_mode)) return target;
-    path = LinkTarget(target);
-  }
-  throw Failure(FailureKind::PathNotFound);
-}
+using Target = OutputTarget;
 
 void RefuseUnwritable(const Target& target) {
   const struct stat& info = *target.existing;
@@ -169,11 +112,7 @@ QByteArray AbsolutePathOf(const Target& target) {
   std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", target.folder.get());
   char buffer[PATH_MAX];
   const ssize_t length = ::readlink(proc_path, buffer, sizeof buffer);
-  QByteArray folder = length > 0 ? QByteArray(buffer, length) : target.folderPath;
-  if (!folder.startsWith('/')) {
-    char cwd[PATH_MAX];
-    if (::getcwd(cwd, sizeof cwd)) folder = QByteArray(cwd) + '/' + folder;
-  }
+  const QByteArray folder = length > 0 ? QByteArray(buffer, length) : target.folderPath;
   return (folder.endsWith('/') ? folder : folder + '/') + target.name;
 }
 
@@ -215,7 +154,7 @@ void ReplaceOutput(const Target& target, TemporaryFile& temporary) {
 }  // namespace
 
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
-  const Target target = FinalTarget(native_path);
+  const Target target = FindOutputTarget(native_path);
   if (target.existing) {
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return;

@@ -111,6 +111,48 @@ TEST(PlantedLinkChain, RuleHoldsForEveryLinkOnTheWay) {
   EXPECT_EQ(TempFolder::read(victim), QByteArray("profile"));
 }
 
+// A planted link anywhere on the way, not only at the end, is held to the
+// rule: the kernel's own guard may be off (fs.protected_symlinks = 0).
+TEST(PlantedLinkChain, RuleHoldsForALinkInTheFolderPart) {
+  TempFolder folder;
+  const QString shared = folder.file("shared");
+  ASSERT_EQ(::mkdir(Native(shared).constData(), 0700), 0);
+  ASSERT_EQ(::chmod(Native(shared).constData(), 01777), 0);
+  ASSERT_EQ(::mkdir(Native(folder.file("home")).constData(), 0700), 0);
+  const QString victim = folder.write("home/profile", "profile");
+  const QString planted = shared + "/out";
+  ASSERT_EQ(::symlink(Native(folder.file("home")).constData(), Native(planted).constData()), 0);
+  ASSERT_EQ(::lchown(Native(planted).constData(), kNobody, kNobody), 0);
+
+  for (const QString& path : {planted + "/profile", planted + "/new.txt", shared + "/./out/../out/profile"})
+    EXPECT_EQ(KindOfFailedWrite(path, "new"), FailureKind::LinkNotFollowed) << path.toStdString();
+  EXPECT_EQ(TempFolder::read(victim), QByteArray("profile"));
+  EXPECT_EQ(EntriesOf(folder.file("home")), QStringList{"profile"});
+}
+
+TEST(OutputPathForms, RelativeDottedAndLinkedPathsReachTheirFile) {
+  TempFolder folder;
+  ASSERT_EQ(::mkdir(Native(folder.file("a")).constData(), 0700), 0);
+  ASSERT_EQ(::mkdir(Native(folder.file("b")).constData(), 0700), 0);
+  ASSERT_EQ(::symlink("../b", Native(folder.file("a/to_b")).constData()), 0);
+  const QString cwd = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  const std::pair<const char*, const char*> cases[] = {
+      {"out1.txt", "out1.txt"},
+      {"./a/../b/out2.txt", "b/out2.txt"},
+      {"a/to_b/out3.txt", "b/out3.txt"},
+      {"a//to_b/./out4.txt", "b/out4.txt"},
+  };
+  for (const auto& [path, file] : cases) {
+    RealFileSystem().writeWholeFile(QString::fromLatin1(path), path);
+    EXPECT_EQ(TempFolder::read(folder.file(file)), QByteArray(path));
+  }
+  EXPECT_EQ(KindOfFailedWrite("a/", "x"), FailureKind::PathFileAccessError);
+  EXPECT_EQ(KindOfFailedWrite("missing/out.txt", "x"), FailureKind::PathNotFound);
+  EXPECT_EQ(KindOfFailedWrite("out1.txt/x", "x"), FailureKind::PathNotFound);
+  QDir::setCurrent(cwd);
+}
+
 // Sets or clears the immutable flag: an immutable folder takes no new file,
 // also from root, while the files in it stay writable.
 bool SetImmutable(const QString& folder, bool immutable) {
