@@ -11,11 +11,11 @@ namespace quillorn {
 // the target's place only once it is whole. Only the file name counts
 // against the path limit: everything is done relative to the folder.
 //
-// - A symbolic link is written through to its target, but only where the
-//   kernel's protected_symlinks rule would follow it: a link in a sticky
-//   folder writable by everyone is followed only when it belongs to the
-//   user running the program or to the folder's owner. Any other link is
-//   refused (LinkNotFollowed) and left alone.
+// - A symbolic link, at the end of the path or on the way, is followed only
+//   where the kernel's protected_symlinks rule would follow it: a link in a
+//   sticky folder writable by everyone is followed only when it belongs to
+//   the user running the program or to the folder's owner. Any other link
+//   is refused (LinkNotFollowed) and left alone (platform/output_target.h).
 // - An existing target that already holds exactly bytes is not touched.
 // - An existing target keeps its permission bits (setuid and setgid dropped)
 //   and, where allowed, its owner and group; it is flushed to disk before it

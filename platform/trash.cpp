@@ -46,6 +46,17 @@ UniqueFd OpenOwnFolder(int parent, const char* name) {
   return folder;
 }
 
+// The device of path, or of its nearest existing folder: where the folder
+// will be made.
+std::optional<dev_t> DeviceOf(QByteArray path) {
+  for (;;) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) == 0) return info.st_dev;
+    if (path == "/") return std::nullopt;
+    path = FolderOf(path);
+  }
+}
+
 UniqueFd OpenHomeTrash(dev_t device) {
   const QByteArray path = HomeTrashPath();
   QDir().mkpath(QString::fromLocal8Bit(FolderOf(path)));
@@ -154,8 +165,11 @@ QByteArray TrashInfoText(const QByteArray& original_path, const QDateTime& delet
 
 std::optional<TrashSlot> ReserveTrashSlot(dev_t device, const QByteArray& original_path,
                                           const QDateTime& deleted) {
-  UniqueFd trash = OpenHomeTrash(device);
-  if (!trash.valid()) trash = OpenMountTrash(TopFolderOf(FolderOf(original_path), device), device);
+  // Files of the home trash's device go there or nowhere; only other
+  // devices have trash folders of their own.
+  UniqueFd trash = DeviceOf(HomeTrashPath()) == device
+                       ? OpenHomeTrash(device)
+                       : OpenMountTrash(TopFolderOf(FolderOf(original_path), device), device);
   if (!trash.valid()) return std::nullopt;
   UniqueFd files = OpenOwnFolder(trash.get(), "files");
   UniqueFd info = OpenOwnFolder(trash.get(), "info");

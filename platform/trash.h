@@ -16,10 +16,10 @@ namespace quillorn {
 //
 // A file is trashed from the device it lives on, never copied: the home
 // trash ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash) takes files
-// of its own device; files of another mount go to that mount's
-// $topdir/.Trash/$uid (only where $topdir/.Trash is a sticky folder and no
-// link) or else $topdir/.Trash-$uid. Missing trash folders are made, mode
-// 0700.
+// of its own device, which go nowhere else; files of another mount go to
+// that mount's $topdir/.Trash/$uid (only where $topdir/.Trash is a sticky
+// folder and no link) or else $topdir/.Trash-$uid. Missing trash folders
+// are made, mode 0700.
 
 // A name reserved in a trash folder for one file: its record is written,
 // the file itself is still to be moved to files/NAME.

@@ -163,6 +163,21 @@ TEST_F(TrashTest, OutputThatDiffersOnlyInItsLastByteOrLengthIsReplaced) {
   EXPECT_EQ(trashedNames().size(), 2);
 }
 
+TEST_F(TrashTest, UnusableHomeTrashOnTheOutputsDeviceMeansNoTrash) {
+  // A file where the data folder should be: no home trash can be made, and
+  // a mount's trash folder is only for other devices.
+  const QString blocked = data_home.write("blocked", "");
+  qputenv("XDG_DATA_HOME", Native(blocked + "/data"));
+  const bool root_trash_before = QFileInfo::exists("/.Trash-" + QString::number(::geteuid()));
+  const QString out = folder.write("report.txt", "old");
+
+  files.writeWholeFile(out, "new");
+
+  EXPECT_EQ(TempFolder::read(out), QByteArray("new"));
+  EXPECT_EQ(EntriesOf(folder.path()), QStringList{"report.txt"});
+  EXPECT_EQ(QFileInfo::exists("/.Trash-" + QString::number(::geteuid())), root_trash_before);
+}
+
 TEST_F(TrashTest, NewOutputPutsNothingInTheTrash) {
   files.writeWholeFile(folder.file("new.txt"), "new");
   EXPECT_TRUE(trashedNames().isEmpty());
