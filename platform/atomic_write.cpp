@@ -21,9 +21,7 @@
 namespace quillorn {
 namespace {
 
-using Target = OutputTarget;
-
-void RefuseUnwritable(const Target& target) {
+void RefuseUnwritable(const OutputTarget& target) {
   const struct stat& info = *target.existing;
   if (S_ISDIR(info.st_mode)) throw Failure(FailureKind::PathFileAccessError);
   if (!S_ISREG(info.st_mode)) throw Failure(FailureKind::NotARegularFile);
@@ -37,7 +35,7 @@ void RefuseUnwritable(const Target& target) {
 
 // True when the existing target holds exactly bytes. A target that cannot
 // be read is taken as different.
-bool HoldsExactly(const Target& target, QByteArrayView bytes) {
+bool HoldsExactly(const OutputTarget& target, QByteArrayView bytes) {
   if (target.existing->st_size != bytes.size()) return false;
   UniqueFd fd(::openat(target.folder.get(), target.name.constData(),
                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -72,7 +70,7 @@ bool IsOutOfRoom(int error) { return error == ENOSPC || error == EDQUOT || error
 // reserved first, so a full disk refuses the write before a byte of the old
 // content is changed; where nothing can be reserved, the write is refused
 // with the folder's own error.
-void WriteInPlace(const Target& target, QByteArrayView bytes, int folder_error) {
+void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_error) {
   UniqueFd fd(::openat(target.folder.get(), target.name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) ThrowErrno(errno);
   if (!bytes.isEmpty() && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0)
@@ -97,7 +95,7 @@ void SettleTemporary(int fd, const std::optional<struct stat>& existing) {
   if (::fsync(fd) != 0) ThrowErrno(errno);
 }
 
-void PlaceNewOutput(const Target& target, TemporaryFile& temporary) {
+void PlaceNewOutput(const OutputTarget& target, TemporaryFile& temporary) {
   const int folder = target.folder.get();
   const int result = temporary.name.isEmpty()
                          ? LinkUnnamedFile(temporary.fd.get(), folder, target.name)
@@ -107,7 +105,7 @@ void PlaceNewOutput(const Target& target, TemporaryFile& temporary) {
 }
 
 // The absolute path of the target, as the trash records it.
-QByteArray AbsolutePathOf(const Target& target) {
+QByteArray AbsolutePathOf(const OutputTarget& target) {
   char proc_path[64];
   std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", target.folder.get());
   char buffer[PATH_MAX];
@@ -118,7 +116,7 @@ QByteArray AbsolutePathOf(const Target& target) {
 
 // Moves what the temporary name now holds (the old content) into the trash;
 // where it cannot go there, it is dropped.
-void MoveToTrash(const Target& target, TemporaryFile& temporary, TrashSlot& slot) {
+void MoveToTrash(const OutputTarget& target, TemporaryFile& temporary, TrashSlot& slot) {
   const int folder = target.folder.get();
   int result = ::renameat2(folder, temporary.name.constData(), slot.filesFolder(),
                            slot.name().constData(), RENAME_NOREPLACE);
@@ -135,7 +133,7 @@ void MoveToTrash(const Target& target, TemporaryFile& temporary, TrashSlot& slot
 // Puts the whole new content in the old file's place. With a trash, the two
 // are swapped in one step and the old one then moved to the trash;
 // otherwise the new one is renamed over the old one.
-void ReplaceOutput(const Target& target, TemporaryFile& temporary) {
+void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary) {
   const int folder = target.folder.get();
   NameTemporaryFile(temporary, folder, target.name);
   std::optional<TrashSlot> slot =
@@ -154,7 +152,7 @@ void ReplaceOutput(const Target& target, TemporaryFile& temporary) {
 }  // namespace
 
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
-  const Target target = FindOutputTarget(native_path);
+  const OutputTarget target = FindOutputTarget(native_path);
   if (target.existing) {
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return;
