@@ -64,10 +64,15 @@ class TrashTest : public ::testing::Test {
 
 TEST_F(TrashTest, ReplacedOutputGoesToTheTrashWithARecordThatRestoresIt) {
   const QString out = folder.write("report.txt", "old");
+  struct stat old_file {};
+  ASSERT_EQ(::stat(Native(out).constData(), &old_file), 0);
   files.writeWholeFile(out, "new");
 
   EXPECT_EQ(TempFolder::read(out), QByteArray("new"));
   EXPECT_EQ(TempFolder::read(trashed("report.txt")), QByteArray("old"));
+  struct stat in_trash {};
+  ASSERT_EQ(::stat(Native(trashed("report.txt")).constData(), &in_trash), 0);
+  EXPECT_EQ(in_trash.st_ino, old_file.st_ino) << "the old file was copied, not moved";
   const QByteArray original = RecordedPath(record("report.txt"));
   EXPECT_EQ(original, CanonicalPath(out));
   EXPECT_EQ(EntriesOf(folder.path()), QStringList{"report.txt"});
