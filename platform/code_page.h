@@ -22,8 +22,10 @@ QByteArray EncodeAnsi(QStringView text);
 // and none stands for a raw byte.
 bool EncodesAsCleanUtf8(QStringView text);
 
-// Decodes UTF-16 little-endian code units from raw bytes, keeping a final odd
-// byte as U+DC00 + byte so that it is not lost.
+// Decodes UTF-16 little-endian code units from raw bytes. A final odd byte is
+// kept so that EncodeAnsi writes it back as itself: below 0x80 as that
+// character, else as U+DC00 + byte; a lone high surrogate right before such a
+// raw unit reads as "?" (what it is written as anyway), so the two never pair.
 QString DecodeUtf16Le(QByteArrayView bytes);
 
 // True for a code unit that stands for a raw byte that was not valid UTF-8.

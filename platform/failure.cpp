@@ -20,6 +20,8 @@ QString DescriptionOf(FailureKind kind) {
     case FailureKind::PathFileAccessError: return QStringLiteral("Path/File access error");
     case FailureKind::InputOutputError: return QStringLiteral("Device I/O error");
     case FailureKind::NoExtension: return QStringLiteral("File name has no extension");
+    case FailureKind::LinkNotFollowed:
+      return QStringLiteral("Link not followed: it belongs to another user in a shared folder");
   }
   return QStringLiteral("Unknown error");
 }
@@ -40,6 +42,7 @@ int ErrorNumberOf(FailureKind kind) {
     case FailureKind::PathFileAccessError: return 75;
     case FailureKind::InputOutputError: return 57;
     case FailureKind::NoExtension: return 5;
+    case FailureKind::LinkNotFollowed: return 70;
   }
   return 0;
 }

@@ -24,6 +24,7 @@ enum class FailureKind {
   PathFileAccessError,
   InputOutputError,
   NoExtension,
+  LinkNotFollowed,
 };
 
 QString DescriptionOf(FailureKind kind);

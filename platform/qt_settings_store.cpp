@@ -1,5 +1,8 @@
 #include "platform/qt_settings_store.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
@@ -80,9 +83,34 @@ QSettings::Status WriteOnce(const QString& key, const QString& text) {
   return store.status();
 }
 
+// The files QSettings opens for the store: its own and the organisation's
+// fallback file beside its folder. Found through a probe object whose own
+// file never exists, because constructing a StoreFile already reads them.
+QStringList FilesOfTheStore() {
+  const QSettings probe(QSettings::IniFormat, QSettings::UserScope,
+                        QStringLiteral(".quillorn-settings-probe"));
+  const QString folder = QFileInfo(probe.fileName()).absolutePath();
+  return {folder + u'/' + kStoreName + u'/' + kStoreName + QStringLiteral(".ini"),
+          folder + u'/' + kStoreName + QStringLiteral(".ini")};
+}
+
+// QSettings opens its files with a blocking read, so a FIFO there would
+// stop the program for good. Anything that exists and is neither a regular
+// file nor a folder (which QSettings itself reports) is refused.
+bool StoreFilesAreSafeToOpen() {
+  for (const QString& file : FilesOfTheStore()) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
+        !S_ISDIR(info.st_mode))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<QString> QtSettingsStore::read(const QString& key) {
+  if (!StoreFilesAreSafeToOpen()) return std::nullopt;
   StoreFile store;
   store.sync();
   const QVariant value = store.value(key);
@@ -91,6 +119,7 @@ std::optional<QString> QtSettingsStore::read(const QString& key) {
 }
 
 void QtSettingsStore::write(const QString& key, const QString& text) {
+  if (!StoreFilesAreSafeToOpen()) throw Failure(FailureKind::NotARegularFile);
   QSettings::Status status = WriteOnce(key, text);
   // A file Qt cannot parse is replaced by a clean one at the first write,
   // and that write reports a format error although the value was stored.

@@ -11,23 +11,10 @@
 #include "platform/atomic_write.h"
 #include "platform/code_page.h"
 #include "platform/failure.h"
+#include "platform/unique_fd.h"
 
 namespace quillorn {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Bytes of address space the process is already using.
 qint64 AddressSpaceInUse() {
@@ -42,6 +29,50 @@ qint64 AddressSpaceInUse() {
 // A file's text needs room for its bytes, its decoded text and the result;
 // four times its size is a safe bound for every operation.
 constexpr qint64 kWorkingCopies = 4;
+
+// Room for a file's bytes.
+QByteArray Allocated(qint64 size) {
+  try {
+    return QByteArray(size, Qt::Uninitialized);
+  } catch (const std::bad_alloc&) {
+    throw Failure(FailureKind::OutOfMemory);
+  }
+}
+
+// Reads up to `wanted` bytes into buffer, fewer at the end of the file; the
+// count read.
+qint64 ReadInto(int fd, char* buffer, qint64 wanted) {
+  qint64 done = 0;
+  while (done < wanted) {
+    const ssize_t got = ::read(fd, buffer + done, size_t(wanted - done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno);
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+// Reads a file of unknown length to its end, within the memory limit.
+QByteArray ReadToEnd(int fd) {
+  constexpr qint64 kChunk = 65536;
+  const qint64 largest = LargestReadableFile();
+  QByteArray bytes;
+  for (;;) {
+    const qint64 had = bytes.size();
+    if (had > largest) throw Failure(FailureKind::OutOfMemory);
+    try {
+      bytes.resize(had + kChunk);
+    } catch (const std::bad_alloc&) {
+      throw Failure(FailureKind::OutOfMemory);
+    }
+    const qint64 got = ReadInto(fd, bytes.data() + had, kChunk);
+    bytes.truncate(had + got);
+    if (got < kChunk) return bytes;
+  }
+}
 
 }  // namespace
 
@@ -71,33 +102,20 @@ std::optional<PathStatus> LinuxFileSystem::status(const QString& path) {
 
 QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
-  FileDescriptor fd(::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) ThrowErrno(errno);
+  const UniqueFd fd(::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) ThrowErrno(errno);
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
   if (!S_ISREG(info.st_mode)) throw Failure(FailureKind::NotARegularFile);
   const qint64 size = info.st_size;
   if (size > LargestReadableFile()) throw Failure(FailureKind::OutOfMemory);
+  // Kernel files (/proc and the like) report a size of 0 whatever they hold.
+  if (size == 0) return ReadToEnd(fd.get());
 
-  QByteArray bytes;
-  try {
-    bytes.resize(size);
-  } catch (const std::bad_alloc&) {
-    throw Failure(FailureKind::OutOfMemory);
-  }
+  QByteArray bytes = Allocated(size);
   // At most the stat'ed length is read, so a growing file cannot make the
   // read endless; a file that shrank meanwhile gives what is there.
-  qint64 done = 0;
-  while (done < size) {
-    const ssize_t got = ::read(fd.get(), bytes.data() + done, size_t(size - done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno(errno);
-    }
-    if (got == 0) break;
-    done += got;
-  }
-  bytes.truncate(done);
+  bytes.truncate(ReadInto(fd.get(), bytes.data(), size));
   return bytes;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
         Obstacle{"FolderInPlaceOfTheLock",
                  [](const QString& folder) { QDir().mkpath(folder + "/Kestrune.ini.lock"); }}),
     [](const ::testing::TestParamInfo<Obstacle>& info) { return info.param.name; });
+
+// A FIFO where a settings file belongs would block the start for good; it
+// is never opened: reads find nothing and writes fail.
+TEST_F(QtSettingsStoreTest, FifoInPlaceOfASettingsFileIsNeverOpened) {
+  for (const QString& fifo : {iniPath(), config_.filePath(QStringLiteral("Kestrune.ini"))}) {
+    QDir().mkpath(storeFolder());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(store_.read(QStringLiteral("Option1")), std::nullopt);
+    try {
+      store_.write(QStringLiteral("Option1"), QStringLiteral("True"));
+      ADD_FAILURE() << "write did not fail";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), FailureKind::NotARegularFile);
+    }
+    ASSERT_EQ(::unlink(QFile::encodeName(fifo).constData()), 0);
+  }
+}
 
 TEST_F(QtSettingsStoreTest, ChangeThatCouldNotBeWrittenIsNeitherReadNorWrittenLater) {
   store_.write(QStringLiteral("Option1"), QStringLiteral("True"));

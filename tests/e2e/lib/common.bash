@@ -48,14 +48,14 @@ poll() {
 # Xvfb picks a free display number itself and writes it to fd 3 once it
 # accepts connections, so parallel runs never collide. Without -noreset a
 # client that connects while the last one leaves is refused now and then.
-# The program's settings go to the private folder, never the user's own.
+# The program's settings and trash go to private folders, never the user's own.
 start_x_server() {
   Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
   xvfb_pid=$!
   display_written() { [ -s "$runtime/display" ]; }
   poll display_written || { cat "$runtime/xvfb.log"; fail "Xvfb did not start"; }
   export DISPLAY=":$(tr -d '[:space:]' <"$runtime/display")"
-  export XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config
+  export XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   poll xwininfo -root >/dev/null 2>&1 || fail "no connection to Xvfb on $DISPLAY"
 }

@@ -1,0 +1,102 @@
+#include "platform/temporary_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "platform/failure.h"
+
+namespace quillorn {
+namespace {
+
+constexpr mode_t kPrivateMode = 0600;
+
+QByteArray HiddenNameFor(const QByteArray& output_name) {
+  static std::mt19937_64 random(std::random_device{}());
+  // Keeps the hidden name within the 255-byte limit of a file name.
+  const QByteArray base = output_name.size() > 200 ? QByteArray("quillorn") : output_name;
+  return "." + base + '.' + QByteArray::number(quint64(random()), 36);
+}
+
+// File systems without O_TMPFILE answer with one of these.
+bool LacksUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+int CreateNamed(int folder_fd, const QByteArray& output_name, QByteArray& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = HiddenNameFor(output_name);
+    const int fd = ::openat(folder_fd, name.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
+    if (fd >= 0 || errno != EEXIST) {
+      if (fd < 0) name.clear();
+      return fd;
+    }
+  }
+  name.clear();
+  return -1;
+}
+
+// The process's umask, read without changing it (umask(2) can only set it).
+mode_t CurrentUmask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status))
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return mode_t(mask);
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+}  // namespace
+
+TemporaryFile CreateTemporaryFile(int folder_fd, const QByteArray& output_name, TemporaryKind kind) {
+  TemporaryFile temporary;
+  if (kind == TemporaryKind::UnnamedWherePossible) {
+    temporary.fd = UniqueFd(::openat(folder_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kPrivateMode));
+    if (temporary.fd.valid() || !LacksUnnamedFiles(errno)) return temporary;
+  }
+  temporary.fd = UniqueFd(CreateNamed(folder_fd, output_name, temporary.name));
+  return temporary;
+}
+
+int LinkUnnamedFile(int fd, int folder_fd, const QByteArray& name) {
+  // Linking through /proc needs no privilege; AT_EMPTY_PATH is the way when
+  // /proc is not mounted, but it needs CAP_DAC_READ_SEARCH.
+  char proc_path[64];
+  std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", fd);
+  if (::linkat(AT_FDCWD, proc_path, folder_fd, name.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
+  if (errno != ENOENT) return -1;
+  return ::linkat(fd, "", folder_fd, name.constData(), AT_EMPTY_PATH);
+}
+
+void NameTemporaryFile(TemporaryFile& temporary, int folder_fd, const QByteArray& output_name) {
+  if (!temporary.name.isEmpty()) return;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray name = HiddenNameFor(output_name);
+    if (LinkUnnamedFile(temporary.fd.get(), folder_fd, name) == 0) {
+      temporary.name = name;
+      return;
+    }
+    if (errno != EEXIST) ThrowErrno(errno);
+  }
+  ThrowErrno(EEXIST);
+}
+
+void DiscardTemporaryFile(TemporaryFile& temporary, int folder_fd) {
+  if (!temporary.name.isEmpty()) ::unlinkat(folder_fd, temporary.name.constData(), 0);
+  temporary.name.clear();
+}
+
+mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
+
+}  // namespace quillorn

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <QByteArray>
+
+#include "platform/unique_fd.h"
+
+namespace quillorn {
+
+// A new, empty file for writing an output before it takes the output's
+// place. It is created with mode 0600, so no other user can open it while
+// it is being written; it gets its final mode just before it is put in
+// place.
+struct TemporaryFile {
+  UniqueFd fd;
+  // The hidden name in the output's folder; empty while the file has no
+  // name (O_TMPFILE), in which case a killed process leaves nothing behind.
+  QByteArray name;
+};
+
+enum class TemporaryKind {
+  UnnamedWherePossible,  // O_TMPFILE, or a hidden name where the file system lacks it
+  Named,
+};
+
+// Creates the temporary file in the folder open as folder_fd, for the output
+// named output_name. On failure fd is invalid and errno tells why.
+TemporaryFile CreateTemporaryFile(int folder_fd, const QByteArray& output_name,
+                                  TemporaryKind kind = TemporaryKind::UnnamedWherePossible);
+
+// Gives an unnamed temporary file a hidden name in its folder (nothing to do
+// when it has one). Throws Failure.
+void NameTemporaryFile(TemporaryFile& temporary, int folder_fd, const QByteArray& output_name);
+
+// Links an unnamed temporary file into its folder as name; fails with EEXIST
+// when name is taken. Returns 0 or -1 with errno set.
+int LinkUnnamedFile(int fd, int folder_fd, const QByteArray& name);
+
+// Removes a named temporary file; nothing to do for an unnamed one.
+void DiscardTemporaryFile(TemporaryFile& temporary, int folder_fd);
+
+// The mode a newly created file gets: 0666 less the process's umask.
+mode_t NewFileMode();
+
+}  // namespace quillorn

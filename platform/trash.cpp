@@ -1,0 +1,180 @@
+#include "platform/trash.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <cerrno>
+#include <cstdlib>
+#include <random>
+
+namespace quillorn {
+namespace {
+
+constexpr mode_t kTrashFolderMode = 0700;
+// A record's name is NAME.trashinfo, which must stay within the 255-byte
+// limit of a file name.
+constexpr qsizetype kLongestTrashName = 200;
+
+QByteArray FolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray DataHome() {
+  const QByteArray data_home = qgetenv("XDG_DATA_HOME");
+  if (data_home.startsWith('/')) return data_home;
+  QByteArray home = qgetenv("HOME");
+  if (home.isEmpty()) {
+    if (const passwd* entry = ::getpwuid(::geteuid())) home = entry->pw_dir;
+  }
+  return home + "/.local/share";
+}
+
+// Opens the folder `name` inside parent, making it first when it is
+// missing. A link in its place is not followed, and a folder of another
+// user is not used: either could hand trashed files to someone else.
+UniqueFd OpenOwnFolder(int parent, const char* name) {
+  if (::mkdirat(parent, name, kTrashFolderMode) != 0 && errno != EEXIST) return {};
+  UniqueFd folder(::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat info {};
+  if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+      info.st_uid != ::geteuid())
+    return {};
+  return folder;
+}
+
+// The device of path, or of its nearest existing folder: where the folder
+// will be made.
+std::optional<dev_t> DeviceOf(QByteArray path) {
+  for (;;) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) == 0) return info.st_dev;
+    if (path == "/") return std::nullopt;
+    path = FolderOf(path);
+  }
+}
+
+UniqueFd OpenHomeTrash(dev_t device) {
+  const QByteArray path = HomeTrashPath();
+  QDir().mkpath(QString::fromLocal8Bit(FolderOf(path)));
+  UniqueFd parent(::open(FolderOf(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!parent.valid()) return {};
+  UniqueFd trash = OpenOwnFolder(parent.get(), path.mid(path.lastIndexOf('/') + 1).constData());
+  struct stat info {};
+  if (!trash.valid() || ::fstat(trash.get(), &info) != 0 || info.st_dev != device) return {};
+  return trash;
+}
+
+// The top folder of the mount that holds folder (an absolute path).
+QByteArray TopFolderOf(QByteArray folder, dev_t device) {
+  while (folder != "/") {
+    const QByteArray parent = FolderOf(folder);
+    struct stat info {};
+    if (::stat(parent.constData(), &info) != 0 || info.st_dev != device) break;
+    folder = parent;
+  }
+  return folder;
+}
+
+UniqueFd OpenMountTrash(const QByteArray& top_folder, dev_t device) {
+  UniqueFd top(::open(top_folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!top.valid()) return {};
+  const QByteArray uid = QByteArray::number(::geteuid());
+  // An administrator's shared .Trash is used only when it is a real sticky
+  // folder; otherwise .Trash-$uid is the user's own.
+  struct stat shared {};
+  if (::fstatat(top.get(), ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(shared.st_mode) &&
+      (shared.st_mode & S_ISVTX)) {
+    UniqueFd shared_trash(::openat(top.get(), ".Trash", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (shared_trash.valid()) {
+      UniqueFd trash = OpenOwnFolder(shared_trash.get(), uid.constData());
+      struct stat info {};
+      if (trash.valid() && ::fstat(trash.get(), &info) == 0 && info.st_dev == device) return trash;
+    }
+  }
+  UniqueFd trash = OpenOwnFolder(top.get(), (".Trash-" + uid).constData());
+  struct stat info {};
+  if (!trash.valid() || ::fstat(trash.get(), &info) != 0 || info.st_dev != device) return {};
+  return trash;
+}
+
+bool WriteText(int fd, const QByteArray& text) {
+  qsizetype done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.constData() + done, size_t(text.size() - done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += wrote;
+  }
+  return true;
+}
+
+// The name to try at the given attempt: the file's own name, then NAME.2 to
+// NAME.9, then NAME and a random number, so that a trash that already holds
+// many copies of one name costs no long search.
+QByteArray CandidateName(const QByteArray& base, int attempt) {
+  static std::mt19937_64 random(std::random_device{}());
+  if (attempt == 1) return base;
+  if (attempt < 10) return base + '.' + QByteArray::number(attempt);
+  return base + '.' + QByteArray::number(quint64(random()), 36);
+}
+
+// Creates the record under the first free name. A name is free when neither
+// a record nor a file has it.
+std::optional<TrashSlot> WriteRecord(UniqueFd files, UniqueFd info, const QByteArray& original_path,
+                                     const QDateTime& deleted) {
+  const QByteArray base = original_path.mid(original_path.lastIndexOf('/') + 1).left(kLongestTrashName);
+  const QByteArray text = TrashInfoText(original_path, deleted);
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    const QByteArray name = CandidateName(base, attempt);
+    const QByteArray record = name + ".trashinfo";
+    UniqueFd fd(::openat(info.get(), record.constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.valid()) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    struct stat taken {};
+    const bool file_exists = ::fstatat(files.get(), name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0;
+    if (file_exists || !WriteText(fd.get(), text)) {
+      ::unlinkat(info.get(), record.constData(), 0);
+      if (file_exists) continue;
+      return std::nullopt;
+    }
+    return TrashSlot(std::move(files), std::move(info), name);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TrashSlot::TrashSlot(UniqueFd files, UniqueFd info, QByteArray name)
+    : files_(std::move(files)), info_(std::move(info)), name_(std::move(name)) {}
+
+void TrashSlot::cancel() { ::unlinkat(info_.get(), (name_ + ".trashinfo").constData(), 0); }
+
+QByteArray HomeTrashPath() { return DataHome() + "/Trash"; }
+
+QByteArray TrashInfoText(const QByteArray& original_path, const QDateTime& deleted) {
+  return "[Trash Info]\nPath=" + original_path.toPercentEncoding("/") +
+         "\nDeletionDate=" + deleted.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1() + '\n';
+}
+
+std::optional<TrashSlot> ReserveTrashSlot(dev_t device, const QByteArray& original_path,
+                                          const QDateTime& deleted) {
+  // Files of the home trash's device go there or nowhere; only other
+  // devices have trash folders of their own.
+  UniqueFd trash = DeviceOf(HomeTrashPath()) == device
+                       ? OpenHomeTrash(device)
+                       : OpenMountTrash(TopFolderOf(FolderOf(original_path), device), device);
+  if (!trash.valid()) return std::nullopt;
+  UniqueFd files = OpenOwnFolder(trash.get(), "files");
+  UniqueFd info = OpenOwnFolder(trash.get(), "info");
+  if (!files.valid() || !info.valid()) return std::nullopt;
+  return WriteRecord(std::move(files), std::move(info), original_path, deleted);
+}
+
+}  // namespace quillorn
