@@ -27,7 +27,7 @@ void Form1::Form_Load() {
   bool hand_cursor_file_exists = false;
   load.step(106, [&] { hand_cursor_file_exists = HandCursorFileExists(platform_); });
   if (hand_cursor_file_exists) load.step(108, [&] { LoadHandCursor(*this); });
-  load.step(110, [&] { VisitWebSiteAtRandom(platform_.desktop); });
+  load.step(110, [&] { VisitWebSiteAtRandom(platform_.clock, platform_.random, platform_.desktop); });
   if (!recordSamplesOnce(load, 110) || !recordSamplesOnce(load, 126)) return;
   load.step(128, [&] { AddFileListColumn(*this); });
   load.step(130, [&] { SetFileListColumnWidth(*this); });
