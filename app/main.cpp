@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_settings_store.h"
+#include "platform/random_source.h"
 #include "ui/form1.h"
 
 namespace {
@@ -34,8 +36,10 @@ int main(int argc, char* argv[]) {
   quillorn::QtEventPump pump;
   quillorn::QtSettingsStore settings;
   quillorn::QtDesktop desktop;
+  quillorn::QtClock clock;
+  quillorn::MersenneTwisterSource random;
   quillorn::Platform platform{quillorn::RealFileSystem(), dialogs, pump, settings, desktop,
-                              QCoreApplication::applicationDirPath()};
+                              clock, random, QCoreApplication::applicationDirPath()};
 
   quillorn::Form1 form(platform);
   dialogs.setOwner(&form);

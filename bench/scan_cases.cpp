@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "bench/bench_platform.h"
 #include "bench/bench_util.h"
 #include "bench/cases.h"
 #include "file_list/file_list_model.h"
 #include "platform/file_system.h"
+#include "tests/support/real_disk_platform.h"
 #include "ui/form1.h"
 
 namespace quillorn::bench {
@@ -47,23 +47,23 @@ void WriteTree(const QString& root, int folders) {
 // Seconds of the fastest run of the command over the tree, the list
 // emptied before each run and the view given the rows after it.
 double TimeAddAll(const QString& work, const QString& root, int expected_rows) {
-  BenchPlatform bench(work + QStringLiteral("/program"));
+  testing::RealDiskPlatform bench(work + QStringLiteral("/program"));
   Form1 window(bench.platform);
   window.show();
-  bench.dialogs.messagesShown.clear();  // only the command's own count here
+  bench.dialogs.shown.clear();  // only the command's own count here
   const double seconds = BestSeconds(
       kRepeats,
       [&] {
         window.fileList().clear();
         QCoreApplication::processEvents();
-        bench.dialogs.textAnswers.push_back(QStringLiteral("*"));
+        bench.dialogs.inputAnswers.push_back(QStringLiteral("*"));
         bench.dialogs.folderAnswers.push_back(root);
       },
       [&] {
         window.addFolderButton()->click();
         QCoreApplication::processEvents();
       });
-  if (window.fileList().count() != expected_rows || !bench.dialogs.messagesShown.isEmpty())
+  if (window.fileList().count() != expected_rows || !bench.dialogs.messages().isEmpty())
     throw std::runtime_error("the scan did not list the whole tree quietly");
   return seconds;
 }

@@ -14,20 +14,22 @@
 #include <memory>
 #include <stdexcept>
 
-#include "bench/bench_platform.h"
 #include "bench/bench_util.h"
 #include "bench/cases.h"
 #include "file_list/file_list_model.h"
+#include "tests/support/real_disk_platform.h"
 #include "ui/form1.h"
 
 namespace quillorn::bench {
 namespace {
 
+using testing::RealDiskPlatform;
+
 constexpr int kLineStartsEntry = 0;
 constexpr int kLineBreakEntry = 6;
 
 // One window set up for a run over every file of folder, writing to out.
-std::unique_ptr<Form1> WindowForRun(BenchPlatform& platform, const QString& folder,
+std::unique_ptr<Form1> WindowForRun(RealDiskPlatform& platform, const QString& folder,
                                     const QString& out, int entry, int repeat_list = 1) {
   auto form = std::make_unique<Form1>(platform.platform);
   const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -41,11 +43,11 @@ std::unique_ptr<Form1> WindowForRun(BenchPlatform& platform, const QString& fold
 
 double TimeWindowRun(const QString& in, const QString& out) {
   return BestSeconds(3, [&] { ResetFolder(out); }, [&] {
-    BenchPlatform platform(QCoreApplication::applicationDirPath());
+    RealDiskPlatform platform(QCoreApplication::applicationDirPath());
     auto form = WindowForRun(platform, in, out, kLineStartsEntry);
-    platform.dialogs.textAnswers.push_back(QStringLiteral("> "));
+    platform.dialogs.inputAnswers.push_back(QStringLiteral("> "));
     form->startButton()->click();
-    if (platform.dialogs.messagesShown.last() != QStringLiteral("Done."))
+    if (platform.dialogs.messages().last() != QStringLiteral("Done."))
       throw std::runtime_error("the window's run did not finish with Done.");
   });
 }
@@ -96,12 +98,12 @@ void RunWindowCases(const QString& work, const QString& self) {
 }
 
 int RunManyRowsOnce(const QString& folder, int rows, const QString& output) {
-  BenchPlatform platform(QCoreApplication::applicationDirPath());
+  RealDiskPlatform platform(QCoreApplication::applicationDirPath());
   const int files = int(QDir(folder).entryList(QDir::Files).size());
   auto form = WindowForRun(platform, folder, output, kLineBreakEntry, rows / std::max(files, 1));
   form->startButton()->click();
   std::printf("%lld\n", static_cast<long long>(OwnPeakMemory()));
-  return platform.dialogs.messagesShown.contains(QStringLiteral("Done.")) ? 0 : 1;
+  return platform.dialogs.messages().contains(QStringLiteral("Done.")) ? 0 : 1;
 }
 
 }  // namespace quillorn::bench

@@ -5,7 +5,8 @@
 
 namespace quillorn {
 
-// What the desktop around the program provides.
+// What the desktop around the program provides: the user's own programs for
+// web pages and folders, and the user's folders.
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -17,13 +18,6 @@ class Desktop {
   // The user's desktop and home folders; empty when unknown.
   virtual QString desktopFolder() = 0;
   virtual QString homeFolder() = 0;
-
-  // Seconds since midnight, local time.
-  virtual int secondsSinceMidnight() = 0;
-
-  // A pseudo-random generator: seed, then numbers in [0, 1).
-  virtual void seedRandom(unsigned seed) = 0;
-  virtual double nextRandom() = 0;
 };
 
 }  // namespace quillorn

@@ -4,10 +4,12 @@
 
 namespace quillorn {
 
+class Clock;
 class Desktop;
 class Dialogs;
 class EventPump;
 class FileSystem;
+class RandomSource;
 class SettingsStore;
 
 // The platform services one main window works with. The program hands it the
@@ -18,6 +20,8 @@ struct Platform {
   EventPump& pump;
   SettingsStore& settings;
   Desktop& desktop;
+  Clock& clock;
+  RandomSource& random;
   // The folder of the program's executable, without a final "/".
   QString programFolder;
 };

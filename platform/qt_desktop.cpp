@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QStandardPaths>
-#include <QTime>
 
 namespace quillorn {
 
@@ -19,14 +18,5 @@ QString QtDesktop::desktopFolder() {
 QString QtDesktop::homeFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
-
-int QtDesktop::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
-
-void QtDesktop::seedRandom(unsigned seed) {
-  generator_.seed(seed);
-  unitInterval_.reset();
-}
-
-double QtDesktop::nextRandom() { return unitInterval_(generator_); }
 
 }  // namespace quillorn

@@ -2,10 +2,12 @@
 
 #include <QUrl>
 
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/path_tests.h"
 #include "platform/product.h"
+#include "platform/random_source.h"
 
 namespace quillorn {
 
@@ -26,9 +28,9 @@ QString GetDefaultOutputFolder(Desktop& desktop, FileSystem& files) {
   throw Failure(FailureKind::InvalidArgument);
 }
 
-void VisitWebSiteAtRandom(Desktop& desktop) {
-  desktop.seedRandom(static_cast<unsigned>(desktop.secondsSinceMidnight()));
-  const int draw = static_cast<int>(desktop.nextRandom() * 100) + 1;
+void VisitWebSiteAtRandom(Clock& clock, RandomSource& random, Desktop& desktop) {
+  random.seed(static_cast<unsigned>(clock.secondsSinceMidnight()));
+  const int draw = static_cast<int>(random.next() * 100) + 1;
   if (draw == kWebSiteDraw) desktop.openUrl(QUrl(kProductWebSite));
 }
 

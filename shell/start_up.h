@@ -4,8 +4,10 @@
 
 namespace quillorn {
 
+class Clock;
 class Desktop;
 class FileSystem;
+class RandomSource;
 
 // The folder the output folder field starts with when none was stored: the
 // user's desktop folder when it exists, otherwise the home folder (a fresh
@@ -15,6 +17,6 @@ QString GetDefaultOutputFolder(Desktop& desktop, FileSystem& files);
 
 // Now and then, one start in a hundred, opens the product web site in the
 // user's browser. The draw is seeded from the time of day.
-void VisitWebSiteAtRandom(Desktop& desktop);
+void VisitWebSiteAtRandom(Clock& clock, RandomSource& random, Desktop& desktop);
 
 }  // namespace quillorn

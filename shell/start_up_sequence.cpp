@@ -46,7 +46,7 @@ void StartUpSequence::run() {
       procedure_.valueOf(step::kFindHandCursor, [&] { return window_.handCursorFileExists(); });
   if (hand_cursor_file.value_or(false))
     procedure_.step(step::kLoadHandCursor, [&] { window_.loadHandCursor(); });
-  procedure_.step(step::kVisitWebSite, [&] { VisitWebSiteAtRandom(platform_.desktop); });
+  procedure_.step(step::kVisitWebSite, [&] { VisitWebSiteAtRandom(platform_.clock, platform_.random, platform_.desktop); });
   if (!recordSamplesOnce(step::kRecordSamples) || !recordSamplesOnce(step::kRecordSamplesAgain))
     return;
   procedure_.step(step::kAddListColumn, [&] { window_.addFileListColumn(); });

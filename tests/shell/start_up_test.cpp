@@ -13,7 +13,9 @@
 namespace quillorn {
 namespace {
 
+using testing::FakeClock;
 using testing::FakeDesktop;
+using testing::ScriptedRandom;
 
 class DefaultOutputFolderTest : public ::testing::Test {
  protected:
@@ -68,10 +70,12 @@ TEST_F(DefaultOutputFolderTest, FailsWithAnInvalidArgumentWhenNeitherFolderExist
 }
 
 TEST(VisitWebSiteAtRandomTest, SeedsFromTheSecondsSinceMidnight) {
+  FakeClock clock;
+  ScriptedRandom random;
   FakeDesktop desktop;
-  desktop.seconds = 45296;  // 12:34:56
-  VisitWebSiteAtRandom(desktop);
-  EXPECT_EQ(desktop.seed, 45296u);
+  clock.seconds = 45296;  // 12:34:56
+  VisitWebSiteAtRandom(clock, random, desktop);
+  EXPECT_EQ(random.seededWith, 45296u);
 }
 
 // The draw is the random number times 100, its fraction dropped, plus one;
@@ -84,10 +88,12 @@ struct DrawCase {
 class WebSiteDrawTest : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(WebSiteDrawTest, OpensTheWebSiteOnlyOnADrawOfSeven) {
+  FakeClock clock;
+  ScriptedRandom random;
   FakeDesktop desktop;
-  desktop.draws = {GetParam().random};
+  random.draws = {GetParam().random};
 
-  VisitWebSiteAtRandom(desktop);
+  VisitWebSiteAtRandom(clock, random, desktop);
 
   const std::vector<QUrl> expected =
       GetParam().opensWebSite ? std::vector<QUrl>{QUrl(kProductWebSite)} : std::vector<QUrl>{};

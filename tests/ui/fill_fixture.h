@@ -44,8 +44,8 @@ class FillTest : public ::testing::Test {
   FolderTree tree;
   ScanFileSystem files;
   TestPlatform test;
-  Platform platform{files,         test.dialogs, test.pump, test.settings,
-                    test.desktop, test.platform.programFolder};
+  Platform platform{files,       test.dialogs, test.pump,   test.settings,
+                    test.desktop, test.clock,  test.random, test.platform.programFolder};
   std::unique_ptr<Form1> form;
 };
 

@@ -100,13 +100,13 @@ TEST_F(FormLoadTest, NoDesktopOrHomeFolderIsReportedAndTheFieldKeepsItsText) {
 TEST_F(FormLoadTest, TheWebSiteOpensOnADrawOfSevenOnly) {
   for (const double draw : {0.06, 0.07, 0.99}) {
     testing::TestPlatform platform;
-    platform.desktop.draws = {draw};
-    platform.desktop.seconds = 4242;
+    platform.random.draws = {draw};
+    platform.clock.seconds = 4242;
     Form1 window(platform.platform);
     const bool seven = int(draw * 100) + 1 == 7;
     EXPECT_EQ(platform.desktop.opened.size(), seven ? 1u : 0u) << draw;
     if (seven) EXPECT_EQ(platform.desktop.opened.front(), QUrl(kProductWebSite));
-    EXPECT_EQ(platform.desktop.seed, 4242u);
+    EXPECT_EQ(platform.random.seededWith, 4242u);
   }
 }
 

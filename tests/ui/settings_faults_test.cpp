@@ -37,8 +37,8 @@ class SettingsFileFaultsTest : public ::testing::Test {
   PrivateConfigFolder config_;
   TestPlatform test_;
   QtSettingsStore store_;
-  Platform platform_{test_.files, test_.dialogs, test_.pump, store_, test_.desktop,
-                     test_.programFolder.path()};
+  Platform platform_{test_.files,   test_.dialogs, test_.pump,   store_,
+                     test_.desktop, test_.clock,   test_.random, test_.programFolder.path()};
 };
 
 TEST_F(SettingsFileFaultsTest, UnwritableFileCostsTheValuesNotTheProgram) {

@@ -202,8 +202,8 @@ class StoredChoicesTest : public ::testing::Test {
   PrivateConfigFolder config_;
   TestPlatform test_;
   QtSettingsStore store_;
-  Platform platform_{test_.files, test_.dialogs, test_.pump, store_, test_.desktop,
-                     test_.programFolder.path()};
+  Platform platform_{test_.files,   test_.dialogs, test_.pump,   store_,
+                     test_.desktop, test_.clock,   test_.random, test_.programFolder.path()};
 };
 
 TEST_F(StoredChoicesTest, ChoicesMadeInOneWindowAreRestoredInTheNext) {

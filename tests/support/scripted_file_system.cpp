@@ -1,0 +1,26 @@
+#include "tests/support/scripted_file_system.h"
+
+namespace quillorn::testing {
+
+QByteArray ScriptedFileSystem::readWholeFile(const QString& path) {
+  if (beforeRead) beforeRead(path);
+  return LinuxFileSystem::readWholeFile(path);
+}
+
+void ScriptedFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes) {
+  if (beforeWrite) beforeWrite(path);
+  LinuxFileSystem::writeWholeFile(path, bytes);
+}
+
+int ScriptedFileSystem::attributes(const QString& path) {
+  const auto it = attributeOverrides.constFind(path);
+  return it != attributeOverrides.constEnd() ? *it : LinuxFileSystem::attributes(path);
+}
+
+QStringList ScriptedFileSystem::subFolderNames(const QString& folder) {
+  const auto it = listingFailures.constFind(folder);
+  if (it != listingFailures.constEnd()) throw Failure(*it);
+  return LinuxFileSystem::subFolderNames(folder);
+}
+
+}  // namespace quillorn::testing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/failure.h"
+#include "platform/real_file_system.h"
+
+namespace quillorn::testing {
+
+// The real file system, with hooks to make single calls fail or answer
+// differently: the cases a real disk cannot easily show.
+class ScriptedFileSystem : public LinuxFileSystem {
+ public:
+  std::function<void(const QString& path)> beforeWrite;  // may throw Failure
+  std::function<void(const QString& path)> beforeRead;   // may throw Failure
+  QHash<QString, int> attributeOverrides;
+  QHash<QString, FailureKind> listingFailures;
+
+  QByteArray readWholeFile(const QString& path) override;
+  void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  int attributes(const QString& path) override;
+  QStringList subFolderNames(const QString& folder) override;
+};
+
+}  // namespace quillorn::testing
