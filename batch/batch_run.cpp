@@ -57,9 +57,12 @@ void BatchRun::run() {
       procedure_.valueOf(kCheckListEmpty, [&] { return window_.fileCount() == 0; });
   if (empty_list.value_or(false)) return showMessage(kShowNoFiles, kNoFilesAdded);
 
+  // An output folder that cannot be reached is reported as such, not as a
+  // missing one; no file could be written there, so the run ends.
   const auto missing_folder = procedure_.valueOf(
-      kCheckOutputFolder, [&] { return !FolderExists(files_, window_.outputFolderText()); });
-  if (missing_folder.value_or(false)) return showMessage(kShowFolderMissing, kFolderDoesNotExist);
+      kCheckOutputFolder, [&] { return !FolderExistsOrFail(files_, window_.outputFolderText()); });
+  if (!missing_folder) return;
+  if (*missing_folder) return showMessage(kShowFolderMissing, kFolderDoesNotExist);
 
   const auto separator = procedure_.valueOf(
       kCheckSeparator, [&] { return window_.operationText() == kSeparatorLabel; });

@@ -13,6 +13,9 @@ struct PathStatus {
   bool isDirectory = false;
   bool isRegularFile = false;
   qint64 size = 0;
+  // Which file it is: two paths name the same file when both are equal.
+  quint64 device = 0;
+  quint64 inode = 0;
 };
 
 // Attribute bits as the file tests and the folder scan use them.
@@ -33,6 +36,12 @@ class FileSystem {
 
   // The path's status, links followed; nothing when it cannot be stat'ed.
   virtual std::optional<PathStatus> status(const QString& path) = 0;
+
+  // The path's status, links followed; nothing when nothing is there (no
+  // such file, or a file where a folder was expected on the way). Throws
+  // Failure when the path cannot be examined: a folder on the way that may
+  // not be entered, a link loop, a name too long, an I/O error.
+  virtual std::optional<PathStatus> existingStatus(const QString& path) = 0;
 
   // The whole content of a regular file. Throws Failure: NotARegularFile for
   // FIFOs, devices and sockets (never blocks on them), OutOfMemory when the

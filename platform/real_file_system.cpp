@@ -90,14 +90,32 @@ qint64 LargestReadableFile() {
 QByteArray NativePath(const QString& path) { return EncodeAnsi(path); }
 QString PathFromNative(QByteArrayView native) { return DecodeAnsi(native); }
 
-std::optional<PathStatus> LinuxFileSystem::status(const QString& path) {
-  struct stat info {};
-  if (path.isEmpty() || ::stat(NativePath(path).constData(), &info) != 0) return std::nullopt;
+namespace {
+
+PathStatus StatusFrom(const struct stat& info) {
   PathStatus status;
   status.isDirectory = S_ISDIR(info.st_mode);
   status.isRegularFile = S_ISREG(info.st_mode);
   status.size = info.st_size;
+  status.device = info.st_dev;
+  status.inode = info.st_ino;
   return status;
+}
+
+}  // namespace
+
+std::optional<PathStatus> LinuxFileSystem::status(const QString& path) {
+  struct stat info {};
+  if (path.isEmpty() || ::stat(NativePath(path).constData(), &info) != 0) return std::nullopt;
+  return StatusFrom(info);
+}
+
+std::optional<PathStatus> LinuxFileSystem::existingStatus(const QString& path) {
+  struct stat info {};
+  if (path.isEmpty()) return std::nullopt;
+  if (::stat(NativePath(path).constData(), &info) == 0) return StatusFrom(info);
+  if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+  ThrowErrno(errno);
 }
 
 QByteArray LinuxFileSystem::readWholeFile(const QString& path) {

@@ -14,11 +14,14 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
   QByteArray bytes;
   // The file is opened first and only a failure asks whether the path exists
   // at all: a missing source reads as the empty text, any other failure
-  // reaches the caller. One system call less per file than asking first.
+  // reaches the caller. A source that cannot be reached (a folder on the way
+  // that may not be entered, a link loop) is no missing one: reading it as
+  // empty would replace its old output with the operation applied to
+  // nothing.
   try {
     bytes = files.readWholeFile(path);
   } catch (const Failure&) {
-    if (!PathExists(files, path)) return source;
+    if (!PathExistsOrFail(files, path)) return source;
     throw;
   }
   if (bytes.isEmpty()) {
