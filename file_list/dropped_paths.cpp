@@ -8,6 +8,7 @@
 #include "file_list/file_list_model.h"
 #include "platform/event_pump.h"
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/path_tests.h"
 
@@ -23,6 +24,16 @@ QString FolderWithoutFinalSeparator(QString folder) {
   return folder;
 }
 
+// The local path a file URL names. A file manager percent-encodes the
+// name's bytes; QUrl::toLocalFile decodes them as UTF-8, which turns bytes
+// that are not UTF-8 into U+FFFD and so names another file. The bytes go
+// through the program's lossless code page instead, like every other path.
+QString LocalPathOf(const QUrl& url) {
+  if (!url.host().isEmpty()) return url.toLocalFile();  // a share: "//host/path"
+  const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+  return PathFromNative(QByteArray::fromPercentEncoding(encoded));
+}
+
 }  // namespace
 
 bool OffersLocalFiles(const QMimeData* data) {
@@ -35,7 +46,7 @@ QStringList DroppedPaths(const QMimeData* data) {
   QStringList paths;
   if (!data) return paths;
   for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) paths.append(url.toLocalFile());
+    if (url.isLocalFile()) paths.append(LocalPathOf(url));
   return paths;
 }
 
