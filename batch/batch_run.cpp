@@ -47,7 +47,8 @@ BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, Eve
       files_(files),
       dialogs_(dialogs),
       pump_(pump),
-      procedure_(dialogs, procedure::kBatchRun) {}
+      procedure_(dialogs, procedure::kBatchRun),
+      pending_(files) {}
 
 void BatchRun::run() {
   procedure_.step(kResetFirstAnswer, [&] { askFirst_ = Ask::Ask; });
@@ -72,6 +73,7 @@ void BatchRun::run() {
       return window_.fileCount();
     };
     const int count = procedure_.valueOf(kCountFiles, count_files).value_or(0);
+    collectPendingSources(count);
     for (int index = 1; index <= count; ++index) {
       if (!processFile(index)) return;  // the window was closed
     }
@@ -92,6 +94,7 @@ bool BatchRun::processFile(int index) {
   // A row that no longer exists (removed during the run) skips its file.
   const auto source = procedure_.valueOf(kReadRow, [&] { return window_.fileAt(index); });
   if (!source) return true;
+  pending_.markRead(*source);
   procedure_.step(kShowProgressText, [&] {
     window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
   });
@@ -132,7 +135,7 @@ void BatchRun::applyBranch(OperationId id, int index, const QString& source,
     case OperationId::InsertAfterEach: return insertAroundEach(id, index, source, output);
     case OperationId::PrependLineBreak:
       procedure_.step(kApplyPrependLineBreak,
-                      [&] { ApplyOperation(files_, op::PrependLineBreak{}, source, output); });
+                      [&] { apply(op::PrependLineBreak{}, source, output); });
       return;
     default: return addText(id, index, source, output);
   }
@@ -149,7 +152,7 @@ void BatchRun::findAndReplace(int index, const QString& source, const QString& o
   }
   if (cancelled_ || !search_ || !replacement_) return;
   procedure_.step(kApplyFindAndReplace, [&] {
-    ApplyOperation(files_, op::FindAndReplace{*search_, *replacement_}, source, output);
+    apply(op::FindAndReplace{*search_, *replacement_}, source, output);
   });
 }
 
@@ -161,8 +164,7 @@ void BatchRun::addText(OperationId id, int index, const QString& source, const Q
     procedure_.step(steps.keepAnswer, [&] { askFirst_ = askFlagFromOptions(); });
   }
   if (IsBlankOrCancelled(x_)) return;
-  procedure_.step(steps.apply,
-                  [&] { ApplyOperation(files_, AddTextOperation(id, *x_), source, output); });
+  procedure_.step(steps.apply, [&] { apply(AddTextOperation(id, *x_), source, output); });
 }
 
 void BatchRun::insertAroundEach(OperationId id, int index, const QString& source,
@@ -178,8 +180,24 @@ void BatchRun::insertAroundEach(OperationId id, int index, const QString& source
     procedure_.step(steps.keepX, [&] { askSecond_ = askFlagFromOptions(); });
   }
   if (IsBlankOrCancelled(x_)) return;
-  procedure_.step(steps.apply,
-                  [&] { ApplyOperation(files_, InsertOperation(id, *x_, *y_), source, output); });
+  procedure_.step(steps.apply, [&] { apply(InsertOperation(id, *x_, *y_), source, output); });
+}
+
+// Every row's source, so that no output replaces a file that a later row
+// still has to read. A row that cannot be read now is read, or skipped,
+// in its turn.
+void BatchRun::collectPendingSources(int count) {
+  for (int index = 1; index <= count; ++index) {
+    try {
+      pending_.add(window_.fileAt(index));
+    } catch (const Failure&) {
+    }
+  }
+}
+
+void BatchRun::apply(const Operation& operation, const QString& source, const QString& output) {
+  pending_.refuseIfPending(output);
+  ApplyOperation(files_, operation, source, output);
 }
 
 BatchRun::Entry BatchRun::prompt(int line, int index, const QString& text, const QString& title) {

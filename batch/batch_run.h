@@ -3,8 +3,10 @@
 #include <QString>
 #include <optional>
 
+#include "batch/pending_sources.h"
 #include "platform/error_report.h"
 #include "text_ops/catalogue.h"
+#include "text_ops/operations.h"
 
 namespace quillorn {
 
@@ -41,12 +43,15 @@ class BatchRun {
   Ask askFlagFromOptions();
   QString outputNameOf(const QString& source);
   void showMessage(int line, const QString& text);
+  void collectPendingSources(int count);
+  void apply(const Operation& operation, const QString& source, const QString& output);
 
   BatchWindow& window_;
   FileSystem& files_;
   Dialogs& dialogs_;
   EventPump& pump_;
   ReportingProcedure procedure_;
+  PendingSources pending_;
 
   Ask askFirst_ = Ask::Ask;
   Ask askSecond_ = Ask::Ask;

@@ -20,6 +20,9 @@ QString DescriptionOf(FailureKind kind) {
     case FailureKind::PathFileAccessError: return QStringLiteral("Path/File access error");
     case FailureKind::InputOutputError: return QStringLiteral("Device I/O error");
     case FailureKind::NoExtension: return QStringLiteral("File name has no extension");
+    case FailureKind::UnreadSourceNotReplaced:
+      return QStringLiteral(
+          "Not written: a file further down the list is this output and has not been read yet");
     case FailureKind::LinkNotFollowed:
       return QStringLiteral("Link not followed: it belongs to another user in a shared folder");
   }
@@ -43,6 +46,7 @@ int ErrorNumberOf(FailureKind kind) {
     case FailureKind::InputOutputError: return 57;
     case FailureKind::NoExtension: return 5;
     case FailureKind::LinkNotFollowed: return 70;
+    case FailureKind::UnreadSourceNotReplaced: return 75;
   }
   return 0;
 }

@@ -25,6 +25,7 @@ enum class FailureKind {
   InputOutputError,
   NoExtension,
   LinkNotFollowed,
+  UnreadSourceNotReplaced,
 };
 
 QString DescriptionOf(FailureKind kind);
