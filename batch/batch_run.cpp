@@ -50,6 +50,9 @@ BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, Eve
       procedure_(dialogs, procedure::kBatchRun),
       pending_(files) {}
 
+// Rows applied ahead are finished before the run's state goes.
+BatchRun::~BatchRun() = default;
+
 void BatchRun::run() {
   procedure_.step(kResetFirstAnswer, [&] { askFirst_ = Ask::Ask; });
   procedure_.step(kResetSecondAnswer, [&] { askSecond_ = Ask::Ask; });
@@ -73,6 +76,7 @@ void BatchRun::run() {
       return window_.fileCount();
     };
     const int count = procedure_.valueOf(kCountFiles, count_files).value_or(0);
+    count_ = count;
     collectPendingSources(count);
     for (int index = 1; index <= count; ++index) {
       if (!processFile(index)) return;  // the window was closed
@@ -83,6 +87,7 @@ void BatchRun::run() {
 }
 
 bool BatchRun::processFile(int index) {
+  currentRow_ = index;
   UnreportedStep(kLetEventsRun);
   if (!pump_.runPendingEvents()) return false;  // the window was closed
   procedure_.step(kShowBusyPointer, [&] { window_.showBusyPointer(); });
@@ -94,7 +99,6 @@ bool BatchRun::processFile(int index) {
   // A row that no longer exists (removed during the run) skips its file.
   const auto source = procedure_.valueOf(kReadRow, [&] { return window_.fileAt(index); });
   if (!source) return true;
-  pending_.markRead(*source);
   procedure_.step(kShowProgressText, [&] {
     window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
   });
@@ -116,6 +120,7 @@ bool BatchRun::processFile(int index) {
     const auto status = files_.status(output);
     if (status && status->isRegularFile) outputWritten_ = true;
   });
+  if (id && !lookAhead_) startLookAheadAfter(index);
   return true;
 }
 
@@ -189,15 +194,73 @@ void BatchRun::insertAroundEach(OperationId id, int index, const QString& source
 void BatchRun::collectPendingSources(int count) {
   for (int index = 1; index <= count; ++index) {
     try {
-      pending_.add(window_.fileAt(index));
+      pending_.add(index, window_.fileAt(index));
     } catch (const Failure&) {
     }
   }
 }
 
 void BatchRun::apply(const Operation& operation, const QString& source, const QString& output) {
-  pending_.refuseIfPending(output);
+  if (lookAhead_) {
+    const auto keep_waiting = [this] { return pump_.runPendingEvents(); };
+    if (lookAhead_->covers(currentRow_, operation, source, output)) {
+      const LookAheadOutcome outcome = lookAhead_->outcome(currentRow_, keep_waiting);
+      if (outcome.failure) throw *outcome.failure;
+      return;  // applied ahead, or the window was closed while it waited
+    }
+    // The window changed since the row was taken ahead: the row is applied
+    // here, as the window now says, once nothing of it runs elsewhere.
+    lookAhead_->settle(currentRow_, keep_waiting);
+    if (pump_.windowClosed()) return;
+  }
+  pending_.refuseIfListedAfter(currentRow_, output);
   ApplyOperation(files_, operation, source, output);
+}
+
+// After a row, when no prompt can come any more (the same change for all
+// files, every answer given), the later rows as the window now lists them
+// are handed to worker threads; the window's thread still walks every row
+// and takes each one's outcome in its turn.
+void BatchRun::startLookAheadAfter(int index) {
+  if (lookAheadLimits_.rows <= 0 || index >= count_ || cancelled_) return;
+  if (window_.askForEachFile() || !window_.sameChangeForAllFiles()) return;
+  try {
+    const std::optional<OperationId> id = OperationFor(window_.operationText());
+    if (!id) return;
+    const std::optional<Operation> operation = operationForLaterRows(*id);
+    if (!operation) return;
+    const QString folder = window_.outputFolderText();
+    std::vector<LookAheadRow> rows;
+    for (int row = index + 1; row <= count_; ++row) {
+      const QString source = window_.fileAt(row);
+      const QString file_name = FileNameOf(source);
+      const QString name = file_name.contains(u'.') ? OutputNameFor(file_name)
+                                                    : OutputNameWithoutExtension(file_name);
+      rows.push_back({row, source, folder + kPathSeparator + name});
+    }
+    lookAhead_ = std::make_unique<LookAhead>(files_, pending_, *operation, std::move(rows),
+                                             lookAheadLimits_);
+  } catch (const Failure&) {
+    // A row that cannot be read now: the run goes on one row at a time.
+  }
+}
+
+// The operation every later row gets, when no prompt can change it.
+std::optional<Operation> BatchRun::operationForLaterRows(OperationId id) const {
+  switch (id) {
+    case OperationId::PrependLineBreak: return op::PrependLineBreak{};
+    case OperationId::FindAndReplace:
+      if (askFirst_ != Ask::Keep || !search_ || !replacement_) return std::nullopt;
+      return op::FindAndReplace{*search_, *replacement_};
+    case OperationId::InsertBeforeEach:
+    case OperationId::InsertAfterEach:
+      if (askFirst_ != Ask::Keep || askSecond_ != Ask::Keep) return std::nullopt;
+      if (IsBlankOrCancelled(y_) || IsBlankOrCancelled(x_)) return std::nullopt;
+      return InsertOperation(id, *x_, *y_);
+    default:
+      if (askFirst_ != Ask::Keep || IsBlankOrCancelled(x_)) return std::nullopt;
+      return AddTextOperation(id, *x_);
+  }
 }
 
 BatchRun::Entry BatchRun::prompt(int line, int index, const QString& text, const QString& title) {

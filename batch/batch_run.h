@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+#include "batch/look_ahead.h"
 #include "batch/pending_sources.h"
 #include "platform/error_report.h"
 #include "text_ops/catalogue.h"
@@ -23,6 +25,12 @@ class FileSystem;
 class BatchRun {
  public:
   BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump);
+  ~BatchRun();
+
+  // Once every answer is known, later rows are applied ahead on worker
+  // threads within these limits; a row count of 0 keeps the run on the
+  // window's thread alone.
+  void setLookAheadLimits(LookAheadLimits limits) { lookAheadLimits_ = limits; }
 
   // Runs to the end, or returns at once when the window is closed meanwhile.
   void run();
@@ -45,6 +53,8 @@ class BatchRun {
   void showMessage(int line, const QString& text);
   void collectPendingSources(int count);
   void apply(const Operation& operation, const QString& source, const QString& output);
+  void startLookAheadAfter(int index);
+  std::optional<Operation> operationForLaterRows(OperationId id) const;
 
   BatchWindow& window_;
   FileSystem& files_;
@@ -52,6 +62,10 @@ class BatchRun {
   EventPump& pump_;
   ReportingProcedure procedure_;
   PendingSources pending_;
+  LookAheadLimits lookAheadLimits_;
+  std::unique_ptr<LookAhead> lookAhead_;
+  int count_ = 0;
+  int currentRow_ = 0;
 
   Ask askFirst_ = Ask::Ask;
   Ask askSecond_ = Ask::Ask;

@@ -5,24 +5,17 @@
 
 namespace quillorn {
 
-void PendingSources::add(const QString& source) {
+void PendingSources::add(int row, const QString& source) {
   const auto status = files_.status(source);
-  if (status && status->isRegularFile) ++pending_[{status->device, status->inode}];
+  if (status && status->isRegularFile) lastRowListing_[{status->device, status->inode}] = row;
 }
 
-void PendingSources::markRead(const QString& source) {
-  if (pending_.isEmpty()) return;
-  const auto status = files_.status(source);
-  if (!status) return;
-  const auto it = pending_.find({status->device, status->inode});
-  if (it == pending_.end()) return;
-  if (--it.value() == 0) pending_.erase(it);
-}
-
-void PendingSources::refuseIfPending(const QString& output) {
-  if (pending_.isEmpty()) return;
+void PendingSources::refuseIfListedAfter(int row, const QString& output) const {
+  if (lastRowListing_.isEmpty()) return;
   const auto status = files_.status(output);
-  if (status && pending_.contains({status->device, status->inode}))
+  if (!status) return;
+  const auto it = lastRowListing_.constFind({status->device, status->inode});
+  if (it != lastRowListing_.constEnd() && it.value() > row)
     throw Failure(FailureKind::UnreadSourceNotReplaced);
 }
 

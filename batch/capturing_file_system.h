@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+#include "platform/file_system.h"
+
+namespace quillorn {
+
+// A file system that reads through to another one but keeps what is
+// written instead of writing it, so that a row can be read and transformed
+// ahead of its turn and written only once the run has reached it.
+class CapturingFileSystem : public FileSystem {
+ public:
+  explicit CapturingFileSystem(FileSystem& real) : real_(real) {}
+
+  // The bytes the last write would have written, and where.
+  const std::optional<QByteArray>& captured() const { return captured_; }
+  const QString& capturedPath() const { return capturedPath_; }
+
+  std::optional<PathStatus> status(const QString& path) override { return real_.status(path); }
+  std::optional<PathStatus> existingStatus(const QString& path) override {
+    return real_.existingStatus(path);
+  }
+  QByteArray readWholeFile(const QString& path) override { return real_.readWholeFile(path); }
+  void writeWholeFile(const QString& path, QByteArrayView bytes) override {
+    capturedPath_ = path;
+    captured_ = bytes.toByteArray();
+  }
+  int attributes(const QString& path) override { return real_.attributes(path); }
+  QStringList subFolderNames(const QString& folder) override {
+    return real_.subFolderNames(folder);
+  }
+  QStringList fileNamesMatching(const QString& folder, const QString& pattern) override {
+    return real_.fileNamesMatching(folder, pattern);
+  }
+  bool isExistingFile(const QString& path) override { return real_.isExistingFile(path); }
+
+ private:
+  FileSystem& real_;
+  std::optional<QByteArray> captured_;
+  QString capturedPath_;
+};
+
+}  // namespace quillorn

@@ -1,0 +1,254 @@
+#include "batch/look_ahead.h"
+
+#include <QDir>
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <type_traits>
+
+#include "batch/capturing_file_system.h"
+#include "batch/pending_sources.h"
+#include "platform/file_system.h"
+
+namespace quillorn {
+namespace {
+
+constexpr auto kLongWait = std::chrono::milliseconds(50);
+
+bool SameOperation(const Operation& a, const Operation& b) {
+  if (a.index() != b.index()) return false;
+  return std::visit(
+      [&b](const auto& x) {
+        using O = std::decay_t<decltype(x)>;
+        const O& y = std::get<O>(b);
+        if constexpr (requires { x.each; })
+          return x.text == y.text && x.each == y.each;
+        else if constexpr (requires { x.find; })
+          return x.find == y.find && x.replaceWith == y.replaceWith;
+        else if constexpr (requires { x.text; })
+          return x.text == y.text;
+        else
+          return true;
+      },
+      a);
+}
+
+// What names one file for the ordering of rows: its identity when it
+// exists, else its cleaned path (a file an earlier row will create).
+QString KeyOf(FileSystem& files, const QString& path) {
+  const auto status = files.status(path);
+  if (status) return QStringLiteral("%1:%2").arg(status->device).arg(status->inode);
+  return QDir::cleanPath(path);
+}
+
+// Runs body, keeping any failure instead of letting it leave the thread.
+template <class Body>
+std::optional<Failure> FailureOf(Body&& body) {
+  try {
+    body();
+  } catch (const Failure& failure) {
+    return failure;
+  } catch (const std::bad_alloc&) {
+    return Failure(FailureKind::OutOfMemory);
+  } catch (...) {
+    return Failure(FailureKind::InputOutputError);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LookAhead::LookAhead(FileSystem& files, const PendingSources& listed, Operation operation,
+                     std::vector<LookAheadRow> rows, LookAheadLimits limits)
+    : files_(files), listed_(listed), operation_(std::move(operation)), limits_(limits) {
+  jobs_.reserve(rows.size());
+  for (LookAheadRow& row : rows) {
+    Job job;
+    job.outputKey = KeyOf(files, row.output);
+    job.sourceKey = KeyOf(files, row.source);
+    const auto status = files.status(row.source);
+    job.bytes = status ? status->size : 0;
+    job.row = std::move(row);
+    jobs_.push_back(std::move(job));
+  }
+  int workers = limits_.workers > 0 ? limits_.workers : int(std::thread::hardware_concurrency());
+  workers = std::clamp(workers, 1, std::max(1, int(jobs_.size())));
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+LookAhead::~LookAhead() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+bool LookAhead::covers(int row, const Operation& operation, const QString& source,
+                       const QString& output) const {
+  const std::lock_guard lock(mutex_);
+  const int index = indexOf(row);
+  if (index < 0 || jobs_[index].state == State::Dropped) return false;
+  const Job& job = jobs_[index];
+  return job.row.source == source && job.row.output == output &&
+         SameOperation(operation_, operation);
+}
+
+LookAheadOutcome LookAhead::outcome(int row, const std::function<bool()>& keep_waiting) {
+  std::unique_lock lock(mutex_);
+  const int index = indexOf(row);
+  if (index < 0) return {};
+  passUpTo(index);
+  const auto preparing = [](State s) { return s == State::Waiting || s == State::Preparing; };
+  if (!waitWhile(lock, index, preparing, keep_waiting)) return {};
+  jobs_[index].state = State::Confirmed;
+  changed_.notify_all();
+  const auto writing = [](State s) { return s == State::Confirmed || s == State::Writing; };
+  if (!waitWhile(lock, index, writing, keep_waiting)) return {};
+  Job& job = jobs_[index];
+  job.state = State::Taken;
+  windowAt_ = std::max(windowAt_, index + 1);
+  changed_.notify_all();
+  return {true, job.failure};
+}
+
+void LookAhead::settle(int row, const std::function<bool()>& keep_waiting) {
+  std::unique_lock lock(mutex_);
+  const int index = indexOf(row);
+  if (index < 0) return;
+  passUpTo(index);
+  const auto preparing = [](State s) { return s == State::Preparing; };
+  if (!waitWhile(lock, index, preparing, keep_waiting)) return;
+  Job& job = jobs_[index];
+  bytesHeld_ -= job.state == State::Prepared ? job.bytes : 0;
+  job.state = State::Dropped;
+  job.prepared.reset();
+  windowAt_ = std::max(windowAt_, index + 1);
+  changed_.notify_all();
+}
+
+// The window has reached jobs_[index]: the rows before it that it passed
+// without applying (rows that went from the list) are dropped unwritten.
+void LookAhead::passUpTo(int index) {
+  for (int i = windowAt_; i < index; ++i) {
+    Job& job = jobs_[i];
+    if (job.state == State::Waiting) job.state = State::Dropped;
+    if (job.state == State::Prepared) {
+      bytesHeld_ -= job.bytes;
+      job.prepared.reset();
+      job.state = State::Dropped;
+    }
+  }
+  windowAt_ = std::max(windowAt_, index);
+  changed_.notify_all();
+}
+
+bool LookAhead::waitWhile(std::unique_lock<std::mutex>& lock, int index,
+                          const std::function<bool(State)>& busy,
+                          const std::function<bool()>& keep_waiting) {
+  const auto over = [&] { return !busy(jobs_[index].state); };
+  while (!changed_.wait_for(lock, kLongWait, over)) {
+    lock.unlock();
+    const bool go_on = keep_waiting();
+    lock.lock();
+    if (!go_on) return false;
+  }
+  return true;
+}
+
+int LookAhead::indexOf(int row) const {
+  // Rows increase but may have gaps (rows that could not be read).
+  const auto it = std::lower_bound(jobs_.begin(), jobs_.end(), row,
+                                   [](const Job& job, int r) { return job.row.row < r; });
+  return it != jobs_.end() && it->row.row == row ? int(it - jobs_.begin()) : -1;
+}
+
+void LookAhead::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    int index = -1;
+    changed_.wait(lock, [&] {
+      index = stopping_ ? -1 : nextTask();
+      return stopping_ || index >= 0;
+    });
+    if (index < 0) return;
+    Job& job = jobs_[index];
+    if (job.state == State::Confirmed) {
+      job.state = State::Writing;
+      lock.unlock();
+      write(job);
+      lock.lock();
+      bytesHeld_ -= job.prepared ? job.bytes : 0;
+      job.prepared.reset();
+      job.state = State::Done;
+    } else {
+      job.state = State::Preparing;
+      bytesHeld_ += job.bytes;
+      lock.unlock();
+      prepare(job);
+      lock.lock();
+      if (!job.prepared) bytesHeld_ -= job.bytes;
+      job.state = State::Prepared;
+    }
+    changed_.notify_all();
+  }
+}
+
+// A confirmed row is written first: the window's thread waits for it.
+int LookAhead::nextTask() const {
+  if (windowAt_ < int(jobs_.size()) && jobs_[windowAt_].state == State::Confirmed) return windowAt_;
+  return nextToPrepare();
+}
+
+int LookAhead::nextToPrepare() const {
+  const int end = std::min(int(jobs_.size()), windowAt_ + limits_.rows);
+  for (int i = windowAt_; i < end; ++i) {
+    const Job& job = jobs_[i];
+    if (job.state != State::Waiting || readsAnUnwrittenOutput(i)) continue;
+    if (bytesHeld_ > 0 && bytesHeld_ + job.bytes > limits_.bytes) return -1;
+    return i;
+  }
+  return -1;
+}
+
+// A row that reads a file an earlier row still has to write waits for it.
+bool LookAhead::readsAnUnwrittenOutput(int index) const {
+  const auto written = [](State s) {
+    return s == State::Done || s == State::Taken || s == State::Dropped;
+  };
+  while (firstUnwritten_ < index && written(jobs_[firstUnwritten_].state)) ++firstUnwritten_;
+  for (int i = firstUnwritten_; i < index; ++i)
+    if (!written(jobs_[i].state) && jobs_[i].outputKey == jobs_[index].sourceKey) return true;
+  return false;
+}
+
+// Reads and transforms the row, keeping the bytes it would write; a source
+// too large to hold twice is applied whole when written instead.
+void LookAhead::prepare(Job& job) {
+  if (job.bytes > limits_.largestPrepared) return;
+  CapturingFileSystem capture(files_);
+  job.failure =
+      FailureOf([&] { ApplyOperation(capture, operation_, job.row.source, job.row.output); });
+  if (!job.failure) job.prepared = capture.captured().value_or(QByteArray());
+}
+
+// Refusing a file a later row still has to read comes first, as in a run
+// without look-ahead; then the prepared bytes, or the whole operation.
+void LookAhead::write(Job& job) {
+  const std::optional<Failure> refused =
+      FailureOf([&] { listed_.refuseIfListedAfter(job.row.row, job.row.output); });
+  if (refused) {
+    job.failure = refused;
+    return;
+  }
+  if (job.failure) return;  // reading or transforming failed
+  job.failure = FailureOf([&] {
+    if (job.prepared)
+      files_.writeWholeFile(job.row.output, *job.prepared);
+    else
+      ApplyOperation(files_, operation_, job.row.source, job.row.output);
+  });
+}
+
+}  // namespace quillorn

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/failure.h"
+#include "text_ops/operations.h"
+
+namespace quillorn {
+
+class FileSystem;
+class PendingSources;
+
+// One row a run may prepare ahead of the window: its source and output as
+// the window gave them when the look-ahead began.
+struct LookAheadRow {
+  int row = 0;
+  QString source;
+  QString output;
+};
+
+// What became of a row: finished (with its failure, if any), or not known
+// because the wait was ended (the window was closed).
+struct LookAheadOutcome {
+  bool finished = false;
+  std::optional<Failure> failure;
+};
+
+// How far ahead of the row the window shows the workers may prepare: a
+// number of rows, and the bytes of the sources being prepared or prepared
+// but not yet written (one row is always allowed). Sources larger than
+// `largestPrepared` are not prepared ahead but applied whole in their turn.
+struct LookAheadLimits {
+  int rows = 8;
+  qint64 bytes = 64 * 1024 * 1024;
+  int workers = 0;  // 0: one per core
+  qint64 largestPrepared = 8 * 1024 * 1024;
+};
+
+// Applies one operation to the later rows of a run on worker threads, once
+// every answer of the run is known. Workers read and transform rows ahead
+// of the window, holding the results; a row is written only when the
+// window's thread reaches it and finds it unchanged (the same source,
+// output and operation), and its outcome comes back to that thread, so
+// writes, refusals and failure reports keep the list order exactly as a run
+// on the window's thread alone would have them. A row that reads what an
+// earlier row writes is prepared only after that write.
+class LookAhead {
+ public:
+  LookAhead(FileSystem& files, const PendingSources& listed, Operation operation,
+            std::vector<LookAheadRow> rows, LookAheadLimits limits = {});
+  // Rows not confirmed are dropped unwritten; a write under way is finished.
+  ~LookAhead();
+  LookAhead(const LookAhead&) = delete;
+  LookAhead& operator=(const LookAhead&) = delete;
+
+  // True when row was taken ahead with exactly this operation, source and
+  // output; otherwise the window's thread applies it itself, after settle().
+  bool covers(int row, const Operation& operation, const QString& source,
+              const QString& output) const;
+
+  // Lets row be written and waits until it is. When a wait runs long,
+  // keep_waiting is called (to let window events run); its false ends the
+  // wait, unfinished.
+  LookAheadOutcome outcome(int row, const std::function<bool()>& keep_waiting);
+
+  // Drops row, once nothing of it runs any more, so that the window's thread
+  // may apply it itself.
+  void settle(int row, const std::function<bool()>& keep_waiting);
+
+ private:
+  enum class State { Waiting, Preparing, Prepared, Confirmed, Writing, Done, Taken, Dropped };
+  struct Job {
+    LookAheadRow row;
+    QString outputKey;
+    QString sourceKey;
+    qint64 bytes = 0;
+    State state = State::Waiting;
+    std::optional<QByteArray> prepared;  // nothing: apply whole when written
+    std::optional<Failure> failure;
+  };
+
+  void work();
+  int nextTask() const;  // index into jobs_, or -1
+  int nextToPrepare() const;
+  bool readsAnUnwrittenOutput(int index) const;
+  void prepare(Job& job);
+  void write(Job& job);
+  int indexOf(int row) const;  // -1 when row has no job
+  void passUpTo(int index);
+  bool waitWhile(std::unique_lock<std::mutex>& lock, int index,
+                 const std::function<bool(State)>& busy, const std::function<bool()>& keep_waiting);
+
+  FileSystem& files_;
+  const PendingSources& listed_;
+  const Operation operation_;
+  const LookAheadLimits limits_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Job> jobs_;
+  int windowAt_ = 0;                // the window's position among jobs_
+  mutable int firstUnwritten_ = 0;  // no job before it still writes
+  qint64 bytesHeld_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace quillorn
