@@ -1,17 +1,26 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 
+#include "file_list/drop_command.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/event_pump.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/process_start.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_settings_store.h"
 #include "platform/random_source.h"
+#include "shell/batch_mode.h"
+#include "shell/command_line.h"
 #include "ui/form1.h"
 
 namespace {
+
+using quillorn::CommandLine;
 
 // Qt aborts with a long message of its own when it finds no display; say it
 // plainly instead. An explicit QT_QPA_PLATFORM (offscreen, for example)
@@ -21,14 +30,18 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// The window, with the paths of the command line appended to its list once
+// it is up, exactly as if they had been dropped on it.
+int RunWindow(char* program, const QStringList& paths) {
   if (!HasDisplay()) {
     std::fputs("Quillorn needs a graphical display (DISPLAY is not set).\n", stderr);
     return 1;
   }
-  QApplication application(argc, argv);
+  // Qt is given the program name only: the arguments were read already, and a
+  // path after "--" must not be taken for one of Qt's own options.
+  int qt_argc = 1;
+  char* qt_argv[] = {program, nullptr};
+  QApplication application(qt_argc, qt_argv);
   // The desktop entry's id, so a desktop can match the window to its entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.quillorn.Quillorn"));
 
@@ -44,5 +57,40 @@ int main(int argc, char* argv[]) {
   quillorn::Form1 form(platform);
   dialogs.setOwner(&form);
   form.show();
+  // Queued, so the window is shown before a large folder is scanned.
+  if (!paths.isEmpty())
+    QTimer::singleShot(0, &form, [&] { quillorn::DropCommand(platform, form.fileList()).run(paths); });
   return application.exec();
+}
+
+// Help, version, a usage error or a batch run: no display, no widgets, and
+// the settings are neither read nor written.
+int RunInTerminal(char* program, const CommandLine& command) {
+  int qt_argc = 1;
+  char* qt_argv[] = {program, nullptr};
+  QCoreApplication application(qt_argc, qt_argv);
+  quillorn::StandardConsole console;
+  switch (command.mode) {
+    case CommandLine::Mode::Help: console.writeOut(quillorn::HelpText()); return 0;
+    case CommandLine::Mode::Version: console.writeOut(quillorn::VersionText()); return 0;
+    case CommandLine::Mode::UsageError:
+      console.writeError(command.error + u'\n');
+      return quillorn::kExitUsageError;
+    default: break;
+  }
+  quillorn::QtEventPump pump;
+  return quillorn::RunBatchMode(command.batch, quillorn::RealFileSystem(), pump, console);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Read from the raw bytes before Qt sees them, so no path is decoded with
+  // the locale.
+  const CommandLine command = quillorn::ParseCommandLine(
+      quillorn::ArgumentsFromNative(argc, argv), quillorn::CurrentFolder(), quillorn::RealFileSystem());
+  static char fallback_name[] = "quillorn";
+  char* const program = argc > 0 && argv[0] ? argv[0] : fallback_name;
+  if (command.mode == CommandLine::Mode::Window) return RunWindow(program, command.paths);
+  return RunInTerminal(program, command);
 }

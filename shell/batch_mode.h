@@ -1,0 +1,27 @@
+#pragma once
+
+namespace quillorn {
+
+struct BatchOptions;
+class Console;
+class EventPump;
+class FileSystem;
+
+// Exit statuses of a batch run without a window.
+constexpr int kExitAllWritten = 0;
+constexpr int kExitSomeFailed = 1;
+constexpr int kExitUsageError = 2;
+
+// The batch run of the window, without one: the paths are listed as the
+// window would list them (files as given, folders scanned by the folder
+// command's rules for "*." + extension, or for every file), then the run of
+// the start button goes over the list with the command line's texts. A path
+// that does not exist is reported and left out, as there is nothing to
+// read. A dry run writes nothing and prints, per file, the output path, a
+// tab and how many places the operation would change.
+//
+// Returns kExitAllWritten or kExitSomeFailed.
+int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump,
+                 Console& console);
+
+}  // namespace quillorn

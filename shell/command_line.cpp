@@ -1,0 +1,265 @@
+#include "shell/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <optional>
+
+#include "platform/path_tests.h"
+#include "platform/paths.h"
+
+namespace quillorn {
+namespace {
+
+using Mode = CommandLine::Mode;
+
+struct OperationName {
+  QLatin1StringView name;
+  OperationId id;
+};
+
+constexpr OperationName kOperationNames[] = {
+    {QLatin1StringView("line-start"), OperationId::AddToLineStarts},
+    {QLatin1StringView("line-end"), OperationId::AddToLineEnds},
+    {QLatin1StringView("before"), OperationId::InsertBeforeEach},
+    {QLatin1StringView("after"), OperationId::InsertAfterEach},
+    {QLatin1StringView("first-line"), OperationId::PrependText},
+    {QLatin1StringView("first-line-break"), OperationId::PrependLineBreak},
+    {QLatin1StringView("replace"), OperationId::FindAndReplace},
+};
+
+std::optional<OperationId> OperationNamed(const QString& name) {
+  for (const OperationName& entry : kOperationNames)
+    if (name == entry.name) return entry.id;
+  return std::nullopt;
+}
+
+QString OperationNames() {
+  QStringList names;
+  for (const OperationName& entry : kOperationNames) names.append(entry.name);
+  return names.join(QStringLiteral(", "));
+}
+
+// Which texts an operation takes.
+struct TextsTaken {
+  bool text;
+  bool find;
+  bool replaceWith;
+};
+
+TextsTaken TextsTakenBy(OperationId id) {
+  switch (id) {
+    case OperationId::InsertBeforeEach:
+    case OperationId::InsertAfterEach: return {true, true, false};
+    case OperationId::PrependLineBreak: return {false, false, false};
+    case OperationId::FindAndReplace: return {false, true, true};
+    default: return {true, false, false};
+  }
+}
+
+// The options, each described in HelpText.
+struct Options {
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+  QCommandLineOption version{QStringLiteral("version")};
+  QCommandLineOption batch{QStringLiteral("batch")};
+  QCommandLineOption operation{QStringLiteral("operation"), {}, QStringLiteral("name")};
+  QCommandLineOption text{QStringLiteral("text"), {}, QStringLiteral("x")};
+  QCommandLineOption find{QStringLiteral("find"), {}, QStringLiteral("y")};
+  QCommandLineOption replaceWith{QStringLiteral("replace-with"), {}, QStringLiteral("z")};
+  QCommandLineOption output{QStringLiteral("output"), {}, QStringLiteral("dir")};
+  QCommandLineOption extension{QStringLiteral("extension"), {}, QStringLiteral("ext")};
+  QCommandLineOption dryRun{QStringLiteral("dry-run")};
+
+  QList<QCommandLineOption> all() const {
+    return {help, version, batch, operation, text, find, replaceWith, output, extension, dryRun};
+  }
+  // The options that mean something only with --batch.
+  QList<QCommandLineOption> batchOnly() const {
+    return {operation, text, find, replaceWith, output, extension, dryRun};
+  }
+};
+
+QString OptionName(const QCommandLineOption& option) {
+  return QStringLiteral("--") + option.names().constLast();
+}
+
+// A relative path taken against the current folder; leading "./" dropped so
+// listed paths read as a user would write them.
+QString AbsolutePath(const QString& path, const QString& current_folder) {
+  if (path.startsWith(kPathSeparator) || current_folder.isEmpty()) return path;
+  QString rest = path;
+  while (rest.startsWith(QStringLiteral("./"))) rest.remove(0, 2);
+  if (rest.isEmpty() || rest == QStringLiteral(".")) return current_folder;
+  if (current_folder.endsWith(kPathSeparator)) return current_folder + rest;
+  return current_folder + kPathSeparator + rest;
+}
+
+QString WithoutFinalSeparators(QString folder) {
+  while (folder.size() > 1 && folder.endsWith(kPathSeparator)) folder.chop(1);
+  return folder;
+}
+
+CommandLine UsageError(const QString& message) {
+  CommandLine command;
+  command.mode = Mode::UsageError;
+  command.error = QStringLiteral("quillorn: ") + message;
+  return command;
+}
+
+// The paths given, absolute; nothing when one of them is empty (an unset
+// variable in a script), which would otherwise name the current folder.
+std::optional<QStringList> AbsolutePaths(const QStringList& given, const QString& current_folder) {
+  QStringList paths;
+  for (const QString& path : given) {
+    if (path.isEmpty()) return std::nullopt;
+    paths.append(AbsolutePath(path, current_folder));
+  }
+  return paths;
+}
+
+const QString kEmptyPath = QStringLiteral("an empty PATH was given");
+
+Operation OperationOf(OperationId id, const QString& text, const QString& find,
+                      const QString& replace_with) {
+  switch (id) {
+    case OperationId::AddToLineStarts: return op::AddToLineStarts{text};
+    case OperationId::AddToLineEnds: return op::AddToLineEnds{text};
+    case OperationId::InsertBeforeEach: return op::InsertBeforeEach{text, find};
+    case OperationId::InsertAfterEach: return op::InsertAfterEach{text, find};
+    case OperationId::PrependText: return op::PrependText{text};
+    case OperationId::PrependLineBreak: return op::PrependLineBreak{};
+    case OperationId::FindAndReplace: return op::FindAndReplace{find, replace_with};
+  }
+  return op::PrependLineBreak{};
+}
+
+// The operation and its texts; a usage error's message when they do not fit.
+struct OperationChoice {
+  std::optional<Operation> operation;
+  QString error;
+};
+
+OperationChoice ChooseOperation(const QCommandLineParser& parser, const Options& o) {
+  if (!parser.isSet(o.operation))
+    return {std::nullopt, QStringLiteral("--operation is missing (one of: %1)").arg(OperationNames())};
+  const QString name = parser.value(o.operation);
+  const std::optional<OperationId> id = OperationNamed(name);
+  if (!id)
+    return {std::nullopt, QStringLiteral("--operation: unknown operation '%1' (one of: %2)")
+                              .arg(name, OperationNames())};
+  const TextsTaken taken = TextsTakenBy(*id);
+  const std::pair<const QCommandLineOption*, bool> texts[] = {
+      {&o.text, taken.text}, {&o.find, taken.find}, {&o.replaceWith, taken.replaceWith}};
+  for (const auto& [option, needed] : texts) {
+    const QString option_name = OptionName(*option);
+    if (needed && !parser.isSet(*option))
+      return {std::nullopt, QStringLiteral("--operation %1 needs %2").arg(name, option_name)};
+    if (!needed && parser.isSet(*option))
+      return {std::nullopt, QStringLiteral("%1 is not used by --operation %2").arg(option_name, name)};
+  }
+  // An empty text to add or to look for would make a run that changes
+  // nothing; only the replacement may be empty.
+  for (const QCommandLineOption* option : {&o.text, &o.find})
+    if (parser.isSet(*option) && parser.value(*option).isEmpty())
+      return {std::nullopt, OptionName(*option) + QStringLiteral(" is empty")};
+  return {OperationOf(*id, parser.value(o.text), parser.value(o.find), parser.value(o.replaceWith)),
+          QString()};
+}
+
+CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
+                         const QString& current_folder, FileSystem& files) {
+  const OperationChoice choice = ChooseOperation(parser, o);
+  if (!choice.operation) return UsageError(choice.error);
+  if (!parser.isSet(o.output)) return UsageError(QStringLiteral("--output is missing"));
+  if (parser.isSet(o.extension) && parser.value(o.extension).isEmpty())
+    return UsageError(QStringLiteral("--extension is empty"));
+  if (parser.positionalArguments().isEmpty())
+    return UsageError(QStringLiteral("no PATH given to --batch"));
+  const std::optional<QStringList> paths =
+      AbsolutePaths(parser.positionalArguments(), current_folder);
+  if (!paths) return UsageError(kEmptyPath);
+  const QString output = parser.value(o.output);
+  const QString output_folder = WithoutFinalSeparators(AbsolutePath(output, current_folder));
+  if (output.isEmpty() || !FolderExists(files, output_folder))
+    return UsageError(QStringLiteral("--output: '%1' is not an existing folder").arg(output));
+
+  CommandLine command;
+  command.mode = Mode::Batch;
+  command.batch = {*choice.operation, output_folder, parser.value(o.extension),
+                   parser.isSet(o.dryRun), *paths};
+  return command;
+}
+
+CommandLine WindowCommand(const QCommandLineParser& parser, const Options& o,
+                          const QString& current_folder) {
+  for (const QCommandLineOption& option : o.batchOnly())
+    if (parser.isSet(option)) return UsageError(OptionName(option) + QStringLiteral(" needs --batch"));
+  const std::optional<QStringList> paths =
+      AbsolutePaths(parser.positionalArguments(), current_folder);
+  if (!paths) return UsageError(kEmptyPath);
+  CommandLine command;
+  command.paths = *paths;
+  return command;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& current_folder,
+                             FileSystem& files) {
+  const Options o;
+  QCommandLineParser parser;
+  parser.addOptions(o.all());
+  // The parser takes the first argument for the program's name.
+  QStringList with_program = arguments;
+  if (with_program.isEmpty()) with_program.append(QStringLiteral("quillorn"));
+  if (!parser.parse(with_program)) return UsageError(parser.errorText());
+  if (parser.isSet(o.help)) return {Mode::Help, {}, {}, {}};
+  if (parser.isSet(o.version)) return {Mode::Version, {}, {}, {}};
+  if (parser.isSet(o.batch)) return BatchCommand(parser, o, current_folder, files);
+  return WindowCommand(parser, o, current_folder);
+}
+
+QString HelpText() {
+  return QStringLiteral(
+      "Usage: quillorn [PATH...]\n"
+      "       quillorn --help | --version\n"
+      "       quillorn --batch --operation NAME --output DIR [--text X] [--find Y]\n"
+      "                [--replace-with Z] [--extension EXT] [--dry-run] PATH...\n"
+      "\n"
+      "Adds text to many text files in one run.\n"
+      "\n"
+      "Without --batch, opens the window and adds each PATH to its list as a drop\n"
+      "would: a folder with every file of its whole tree, a file as given.\n"
+      "\n"
+      "With --batch, runs one operation over the PATHs without a window and writes\n"
+      "each result to DIR, under the file's name with its last extension replaced\n"
+      "by .txt. Each failure is printed as one line; a summary line ends the run.\n"
+      "\n"
+      "Operations (--operation NAME):\n"
+      "  line-start         add X to the beginning of each line\n"
+      "  line-end           add X to the end of each line\n"
+      "  before             add X before every Y\n"
+      "  after              add X after every Y\n"
+      "  first-line         add X to the beginning of the first line\n"
+      "  first-line-break   add a line break before the first line\n"
+      "  replace            replace every Y by Z (Z may be empty)\n"
+      "\n"
+      "Options:\n"
+      "  --batch            run without a window\n"
+      "  --operation NAME   the operation to run\n"
+      "  --text X           the text to add\n"
+      "  --find Y           the text to look for\n"
+      "  --replace-with Z   the replacement\n"
+      "  --output DIR       the output folder; it must exist\n"
+      "  --extension EXT    scan folders for files named *.EXT (default: every file)\n"
+      "  --dry-run          write nothing; print each output path and, after a tab,\n"
+      "                     how many places the operation would change\n"
+      "  -h, --help         print this help and exit\n"
+      "  --version          print the version and exit\n"
+      "\n"
+      "Exit status: 0 when every file was written, 1 when some failed,\n"
+      "2 when the command line is wrong.\n");
+}
+
+QString VersionText() { return QStringLiteral("quillorn " QUILLORN_VERSION "\n"); }
+
+}  // namespace quillorn

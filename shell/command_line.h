@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "text_ops/operations.h"
+
+namespace quillorn {
+
+class FileSystem;
+
+// What a batch run without a window is asked to do. Paths are absolute.
+struct BatchOptions {
+  Operation operation;
+  QString outputFolder;
+  // Folders given are scanned for "*." + extension; empty: for every file.
+  QString extension;
+  bool dryRun = false;
+  QStringList paths;
+};
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Mode { Window, Help, Version, Batch, UsageError };
+  Mode mode = Mode::Window;
+  // Window: the paths to list after start-up, absolute, in the order given.
+  QStringList paths;
+  BatchOptions batch;
+  // UsageError: one line naming the option at fault, without the final "\n".
+  QString error;
+};
+
+// Reads the arguments (program name first). Relative paths, the output
+// folder's too, are taken against current_folder; the output folder must be
+// an existing folder.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& current_folder,
+                             FileSystem& files);
+
+// What --help and --version print, each ending with "\n".
+QString HelpText();
+QString VersionText();
+
+}  // namespace quillorn

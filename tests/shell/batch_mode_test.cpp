@@ -1,0 +1,182 @@
+// The batch run without a window, in process: the list it collects, the
+// answers it gives the run, the lines it prints and the status it returns.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "platform/error_report.h"
+#include "platform/failure.h"
+#include "shell/batch_mode.h"
+#include "shell/command_line.h"
+#include "support/recording_console.h"
+#include "support/scripted_event_pump.h"
+#include "support/scripted_file_system.h"
+#include "support/temp_files.h"
+#include "text_ops/operations.h"
+
+namespace quillorn {
+namespace {
+
+using testing::RecordingConsole;
+using testing::TempFolder;
+
+// The disk, where examining the attributes of one chosen file fails.
+class FileSystemWithBadAttributes : public testing::ScriptedFileSystem {
+ public:
+  QString badPath;
+  int attributes(const QString& path) override {
+    if (path == badPath) throw Failure(FailureKind::InputOutputError);
+    return ScriptedFileSystem::attributes(path);
+  }
+};
+
+// Sources in "in" (two .log files in a tree, one .md, one file without a
+// dot) and an empty output folder.
+class BatchModeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(in.path()).mkpath(QStringLiteral("logs/deeper")));
+    a = in.write(QStringLiteral("logs/a.log"), "one\ntwo\n");
+    b = in.write(QStringLiteral("logs/deeper/b.log"), "three\r\nfour");
+    notes = in.write(QStringLiteral("notes.md"), "colour, colour");
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty() || notes.isEmpty());
+  }
+
+  int run(const Operation& operation, const QStringList& paths, const QString& extension = {},
+          bool dry = false) {
+    const BatchOptions options{operation, out.path(), extension, dry, paths};
+    return RunBatchMode(options, files, pump, console);
+  }
+
+  QStringList outputs() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
+  QByteArray output(const QString& name) const { return TempFolder::read(out.file(name)); }
+  QStringList errorLines() const { return console.error.split(u'\n', Qt::SkipEmptyParts); }
+
+  TempFolder in, out;
+  QString a, b, notes;
+  FileSystemWithBadAttributes files;
+  testing::ScriptedEventPump pump;
+  RecordingConsole console;
+};
+
+TEST_F(BatchModeTest, FoldersAreScannedForTheExtensionAndFilesTakenAsGiven) {
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.file("logs/"), notes}, "log"), kExitAllWritten);
+  EXPECT_EQ(outputs(), QStringList({"a.txt", "b.txt", "notes.txt"}));
+  EXPECT_EQ(output("a.txt"), "> one\n> two\n> ");
+  EXPECT_EQ(output("b.txt"), "> three\r\n> four");
+  EXPECT_EQ(output("notes.txt"), "> colour, colour");
+  EXPECT_EQ(errorLines(), QStringList({"3 written, 0 failed"}));
+  EXPECT_TRUE(console.out.isEmpty());
+}
+
+TEST_F(BatchModeTest, WithoutExtensionAFolderGivesEveryFile) {
+  EXPECT_EQ(run(op::PrependLineBreak{}, {in.path()}), kExitAllWritten);
+  EXPECT_EQ(outputs(), QStringList({"a.txt", "b.txt", "notes.txt"}));
+  EXPECT_EQ(output("b.txt"), "\r\nthree\r\nfour");
+}
+
+// The run asks its questions in its own order (search then replacement; y
+// then x; x); each must get the command line's matching text.
+TEST_F(BatchModeTest, EveryOperationGetsItsOwnTextsFromTheCommandLine) {
+  const QByteArray source = "a,b\nc,d";
+  const QString path = in.write(QStringLiteral("source.csv"), source);
+  const Operation operations[] = {
+      op::AddToLineStarts{"S"},      op::AddToLineEnds{"E"},
+      op::InsertBeforeEach{"X", ","}, op::InsertAfterEach{"X", ","},
+      op::PrependText{"T"},           op::PrependLineBreak{},
+      op::FindAndReplace{",", ";;"},  op::FindAndReplace{",", ""},
+  };
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(int(IdOf(operation)));
+    EXPECT_EQ(run(operation, {path}), kExitAllWritten) << console.error.toStdString();
+    EXPECT_EQ(output("source.txt"), TransformText(operation, source).toUtf8());
+  }
+}
+
+TEST_F(BatchModeTest, APathThatDoesNotExistIsReportedCountedAndNotWritten) {
+  const QString missing = in.file("missing.log");
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {missing, notes}), kExitSomeFailed);
+  EXPECT_EQ(outputs(), QStringList({"notes.txt"}));
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: " + missing + ": no such file or folder",
+                                       "1 written, 1 failed"}));
+}
+
+TEST_F(BatchModeTest, AFailureIsOneLineWithStepAndFileAndOnlyThatFileCountsFailed) {
+  files.beforeRead = [&](const QString& path) {
+    if (path == b) throw Failure(FailureKind::InputOutputError);
+  };
+  EXPECT_EQ(run(op::AddToLineEnds{";"}, {a, b, notes}), kExitSomeFailed);
+  EXPECT_EQ(outputs(), QStringList({"a.txt", "notes.txt"}));
+  EXPECT_EQ(errorLines(),
+            QStringList({"quillorn: Device I/O error in " + procedure::kBatchRun +
+                             " at line 202: " + b,
+                         "2 written, 1 failed"}));
+}
+
+// A file without a dot is written under its whole name, but the run reports
+// the failure of its output name, so it is not counted as written cleanly.
+TEST_F(BatchModeTest, ANameWithoutExtensionIsWrittenAndReported) {
+  const QString readme = in.write(QStringLiteral("README"), "hi");
+  EXPECT_EQ(run(op::PrependText{"> "}, {readme}), kExitSomeFailed);
+  EXPECT_EQ(output("README.txt"), "> hi");
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: File name has no extension in " +
+                                           procedure::kBatchRun + " at line 142: " + readme,
+                                       "0 written, 1 failed"}));
+}
+
+TEST_F(BatchModeTest, ADryRunWritesNothingAndPrintsOutputPathsAndCounts) {
+  const QString folder = out.path();
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.file("logs"), notes}, "log", true),
+            kExitAllWritten);
+  EXPECT_TRUE(outputs().isEmpty());
+  EXPECT_EQ(console.out, folder + "/a.txt\t3\n" + folder + "/b.txt\t2\n" + folder +
+                             "/notes.txt\t1\n");
+  EXPECT_EQ(errorLines(), QStringList({"3 would be written, 0 failed"}));
+
+  console = RecordingConsole();
+  EXPECT_EQ(run(op::FindAndReplace{"colour", "color"}, {notes, in.file("gone.md")}, {}, true),
+            kExitSomeFailed);
+  EXPECT_EQ(console.out, folder + "/notes.txt\t2\n");
+  EXPECT_TRUE(outputs().isEmpty());
+}
+
+TEST_F(BatchModeTest, ADryRunReportsAReadFailureAtTheStepTheRunWould) {
+  files.beforeRead = [](const QString&) { throw Failure(FailureKind::PermissionDenied); };
+  EXPECT_EQ(run(op::FindAndReplace{"o", "0"}, {notes}, {}, true), kExitSomeFailed);
+  EXPECT_TRUE(console.out.isEmpty());
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: Permission denied in " + procedure::kBatchRun +
+                                           " at line 170: " + notes,
+                                       "0 would be written, 1 failed"}));
+}
+
+TEST_F(BatchModeTest, AFolderWithNothingToProcessSaysSo) {
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "doc"), kExitAllWritten);
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: no files to process", "0 written, 0 failed"}));
+}
+
+TEST_F(BatchModeTest, AScanFailureIsPrintedWithTheFolderAndCountsAsFailed) {
+  files.badPath = a;
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "log"), kExitSomeFailed);
+  EXPECT_EQ(outputs(), QStringList({"b.txt"}));
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: Device I/O error in " + procedure::kAddFolder +
+                                           " at line 134: " + in.path(),
+                                       "1 written, 1 failed"}));
+}
+
+// On a terminal each file redraws one line in place, and the line is erased
+// before anything else is printed; elsewhere there is no progress at all.
+TEST_F(BatchModeTest, ProgressIsDrawnInPlaceOnlyOnATerminal) {
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {a, notes}), kExitAllWritten);
+  EXPECT_EQ(console.error, "2 written, 0 failed\n");
+
+  console = RecordingConsole();
+  console.terminal = true;
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {a, notes}), kExitAllWritten);
+  const QString erase = QStringLiteral("\r\x1b[K");
+  EXPECT_EQ(console.error, erase + "1/2 " + a + erase + "2/2 " + notes + erase +
+                               "2 written, 0 failed\n");
+}
+
+}  // namespace
+}  // namespace quillorn
