@@ -99,6 +99,7 @@ bool BatchRun::processFile(int index) {
   // A row that no longer exists (removed during the run) skips its file.
   const auto source = procedure_.valueOf(kReadRow, [&] { return window_.fileAt(index); });
   if (!source) return true;
+  window_.rowAtHand(index, *source);
   procedure_.step(kShowProgressText, [&] {
     window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
   });

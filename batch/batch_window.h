@@ -23,6 +23,11 @@ class BatchWindow {
   virtual void showDefaultPointer() = 0;
   virtual void setProgressValue(double percent) = 0;
   virtual void setProgressText(const QString& text) = 0;
+
+  // The row the run now works on, read from the list. The run also reads
+  // later rows ahead (fileAt), so this, not fileAt, says which row is at
+  // hand.
+  virtual void rowAtHand(int /*index*/, const QString& /*source*/) {}
 };
 
 }  // namespace quillorn

@@ -109,6 +109,7 @@ void DryRun(const BatchOptions& options, FileSystem& files, Dialogs& dialogs,
   const int apply_step = ApplyStepOf(IdOf(options.operation));
   for (int index = 1; index <= window.fileCount(); ++index) {
     const QString source = window.fileAt(index);
+    window.rowAtHand(index, source);
     const QString file_name = FileNameOf(source);
     const QString output_name =
         procedure.valueOf(batch_step::kOutputName, [&] { return OutputNameFor(file_name); })

@@ -14,10 +14,10 @@ ConsoleBatchWindow::ConsoleBatchWindow(const FileListModel& list, QString output
 
 int ConsoleBatchWindow::fileCount() { return list_.count(); }
 
-QString ConsoleBatchWindow::fileAt(int index) {
-  const QString path = list_.textAt(index);
-  tally_.setCurrentRow(index, path);
-  return path;
+QString ConsoleBatchWindow::fileAt(int index) { return list_.textAt(index); }
+
+void ConsoleBatchWindow::rowAtHand(int index, const QString& source) {
+  tally_.setCurrentRow(index, source);
 }
 
 }  // namespace quillorn

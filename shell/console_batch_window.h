@@ -9,8 +9,8 @@ class FileListModel;
 
 // The main window as a batch run without a window sees it: the collected
 // list, the output folder and the operation of the command line, the same
-// texts for all files; the row the run reads is the row at hand for the
-// tally. Pointer and progress bar have nothing to show.
+// texts for all files; the row the run says it works on is the row at hand
+// for the tally. Pointer and progress bar have nothing to show.
 class ConsoleBatchWindow : public BatchWindow {
  public:
   ConsoleBatchWindow(const FileListModel& list, QString output_folder, QString operation_label,
@@ -27,6 +27,7 @@ class ConsoleBatchWindow : public BatchWindow {
   void showDefaultPointer() override {}
   void setProgressValue(double /*percent*/) override {}
   void setProgressText(const QString& /*text*/) override {}
+  void rowAtHand(int index, const QString& source) override;
 
  private:
   const FileListModel& list_;
