@@ -47,7 +47,10 @@ BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, Eve
       files_(files),
       dialogs_(dialogs),
       pump_(pump),
-      procedure_(dialogs, procedure::kBatchRun) {}
+      procedure_(dialogs, procedure::kBatchRun) {
+  // A failure report must find the window showing the file that failed.
+  procedure_.setBeforeReport([this] { window_.showProgressNow(); });
+}
 
 void BatchRun::run() {
   procedure_.step(kResetFirstAnswer, [&] { askFirst_ = Ask::Ask; });
@@ -95,6 +98,7 @@ bool BatchRun::processFile(int index) {
   procedure_.step(kShowProgressText, [&] {
     window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
   });
+  window_.showProgressIfDue();
   UnreportedStep(kLetEventsRunAgain);
   if (!pump_.runPendingEvents()) return false;
 
@@ -190,6 +194,7 @@ BatchRun::Entry BatchRun::prompt(int line, int index, const QString& text, const
                                          window_.askForEachFile()
                                              ? QStringLiteral("File %1. ").arg(index)
                                              : QString();
+                                     window_.showProgressNow();
                                      return InputBox(dialogs_, prefix + text, title);
                                    })
                           .value_or(std::nullopt);
@@ -214,10 +219,12 @@ void BatchRun::resetWindow() {
   procedure_.step(kResetProgressValue, [&] { window_.setProgressValue(0); });
   procedure_.step(kResetProgressText,
                   [&] { window_.setProgressText(QStringLiteral("Progress Bar")); });
+  window_.showProgressNow();
 }
 
 void BatchRun::showMessage(int line, const QString& text) {
   procedure_.step(line, [&] {
+    window_.showProgressNow();
     dialogs_.showMessage(text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
   });
 }
