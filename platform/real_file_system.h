@@ -16,6 +16,7 @@ class LinuxFileSystem : public FileSystem {
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
+  QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   bool isExistingFile(const QString& path) override;
 };
 
