@@ -49,7 +49,7 @@ BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, Eve
       pump_(pump),
       procedure_(dialogs, procedure::kBatchRun) {
   // A failure report must find the window showing the file that failed.
-  procedure_.setBeforeReport([this] { window_.showProgressNow(); });
+  procedure_.setBeforeReport([shown = &window] { shown->showProgressNow(); });
 }
 
 void BatchRun::run() {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "bench/bench_util.h"
 #include "bench/cases.h"
@@ -107,13 +108,17 @@ void RunRerunCases(const QString& work) {
   const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
   WriteTextFiles(in, 10000, 4096);
   ResetFolder(out);
+  QDir(trash).removeRecursively();  // what earlier cases replaced
   ApplyToFolder(op::AddToLineStarts{QStringLiteral("> ")}, in, out);  // the existing outputs
 
   const double same = BestSeconds(3, {}, [&] {
     ApplyToFolder(op::AddToLineStarts{QStringLiteral("> ")}, in, out);
   });
-  if (QDir(trash + QStringLiteral("/files")).count() > 2)
-    throw std::runtime_error("a re-run with the same text replaced outputs");
+  const qsizetype trashed_same =
+      QDir(trash + QStringLiteral("/files")).entryList(QDir::Files | QDir::Hidden).size();
+  if (trashed_same != 0)
+    throw std::runtime_error("a re-run with the same text replaced " +
+                             std::to_string(trashed_same) + " outputs");
   // Each repeat writes another text than the one before, so every output
   // is replaced and the old one goes to the (private) trash.
   int round = 0;

@@ -62,13 +62,6 @@ QProcessEnvironment DisplaySession::environmentFor(bool accessibility) {
   environment.insert(QStringLiteral("DISPLAY"), display_);
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
-  if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
-    // Qt wants a private runtime folder of the user's own.
-    const QString runtime = work_ + QStringLiteral("/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-  }
   if (!accessibility) {
     // A bus that is not there, so no bridge whatever the user's desktop has
     // switched on, and no bus started on the side by autolaunch either.

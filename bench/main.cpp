@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <exception>
@@ -53,9 +54,17 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  QTemporaryDir work;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    // Qt wants a private runtime folder of the user's own; the children
+    // inherit it.
+    const QString runtime = work.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QTemporaryDir work;
   // Outputs replaced by the runs go to this trash, never the user's own; the
   // children inherit it.
   const QString data_home = work.path() + QStringLiteral("/data-home");
