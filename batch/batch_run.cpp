@@ -48,7 +48,10 @@ BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, Eve
       dialogs_(dialogs),
       pump_(pump),
       procedure_(dialogs, procedure::kBatchRun),
-      pending_(files) {}
+      pending_(files) {
+  // A failure report must find the window showing the file that failed.
+  procedure_.setBeforeReport([shown = &window] { shown->showProgressNow(); });
+}
 
 // Rows applied ahead are finished before the run's state goes.
 BatchRun::~BatchRun() = default;
@@ -103,6 +106,7 @@ bool BatchRun::processFile(int index) {
   procedure_.step(kShowProgressText, [&] {
     window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
   });
+  window_.showProgressIfDue();
   UnreportedStep(kLetEventsRunAgain);
   if (!pump_.runPendingEvents()) return false;
 
@@ -224,6 +228,7 @@ void BatchRun::apply(const Operation& operation, const QString& source, const QS
 // and takes each one's outcome in its turn.
 void BatchRun::startLookAheadAfter(int index) {
   if (lookAheadLimits_.rows <= 0 || index >= count_ || cancelled_) return;
+  if (!files_.allowsConcurrentUse()) return;
   if (window_.askForEachFile() || !window_.sameChangeForAllFiles()) return;
   try {
     const std::optional<OperationId> id = OperationFor(window_.operationText());
@@ -272,6 +277,7 @@ BatchRun::Entry BatchRun::prompt(int line, int index, const QString& text, const
                                          window_.askForEachFile()
                                              ? QStringLiteral("File %1. ").arg(index)
                                              : QString();
+                                     window_.showProgressNow();
                                      return InputBox(dialogs_, prefix + text, title);
                                    })
                           .value_or(std::nullopt);
@@ -296,10 +302,12 @@ void BatchRun::resetWindow() {
   procedure_.step(kResetProgressValue, [&] { window_.setProgressValue(0); });
   procedure_.step(kResetProgressText,
                   [&] { window_.setProgressText(QStringLiteral("Progress Bar")); });
+  window_.showProgressNow();
 }
 
 void BatchRun::showMessage(int line, const QString& text) {
   procedure_.step(line, [&] {
+    window_.showProgressNow();
     dialogs_.showMessage(text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
   });
 }

@@ -28,6 +28,16 @@ class BatchWindow {
   // later rows ahead (fileAt), so this, not fileAt, says which row is at
   // hand.
   virtual void rowAtHand(int /*index*/, const QString& /*source*/) {}
+
+  // The pointer and the progress bar may reach the screen later than they
+  // are set: at display speed, not per file. The run calls
+  // showProgressIfDue() once a file's pointer and progress are all set; they
+  // are then shown if they never were or a frame has passed since they last
+  // were. It calls showProgressNow() before every dialog, so that a prompt,
+  // a message or a failure report finds the window showing the file it
+  // concerns, and at its end.
+  virtual void showProgressIfDue() = 0;
+  virtual void showProgressNow() = 0;
 };
 
 }  // namespace quillorn

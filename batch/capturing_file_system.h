@@ -34,6 +34,9 @@ class CapturingFileSystem : public FileSystem {
   QStringList fileNamesMatching(const QString& folder, const QString& pattern) override {
     return real_.fileNamesMatching(folder, pattern);
   }
+  QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override {
+    return real_.regularFilesMatching(folder, pattern);
+  }
   bool isExistingFile(const QString& path) override { return real_.isExistingFile(path); }
 
  private:

@@ -11,11 +11,21 @@ namespace quillorn::bench {
 // again as a child where a case measures a process's peak memory.
 void RunCoreCases(const QString& work, const QString& self);
 
-// Whole runs through the real main window (offscreen, scripted answers).
-void RunWindowCases(const QString& work, const QString& self);
+// Whole runs through the real main window, shown (scripted answers); with
+// the memory case, also a very long list for its peak memory.
+void RunWindowCases(const QString& work, const QString& self, bool with_memory_case);
 
-// "Add All File(s) In Folder" through the real window against find.
+// "Add All File(s) In Folder" through the real, shown window against find.
 void RunScanCases(const QString& work);
+
+// Runs the window and scan cases in child processes on an X server (xcb):
+// once without the accessibility bridge and, for the window cases, once
+// with it.
+void RunOnDisplay(const QString& work, const QString& self, bool window_cases, bool scan_cases);
+
+// Re-runs over outputs that already exist: the same text (nothing is
+// rewritten) and another text (every output replaced, the old one trashed).
+void RunRerunCases(const QString& work);
 
 // The core's work for a folder: the operation applied to every file of in,
 // each result written to out under its name with ".txt".

@@ -1,16 +1,23 @@
 #include "file_list/folder_files.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/paths.h"
 
 namespace quillorn {
 
-QStringList GetFilesInFolder(FileSystem& files, const QString& folder, const QString& pattern) {
+QList<ListedFile> GetListedFilesInFolder(FileSystem& files, const QString& folder,
+                                         const QString& pattern) {
   const QString prefix = folder.endsWith(kPathSeparator) ? folder : folder + kPathSeparator;
-  QStringList names = files.fileNamesMatching(prefix, pattern);
-  names.removeIf([&](const QString& name) { return !IsExistingFile(files, prefix + name); });
+  return files.regularFilesMatching(prefix, pattern);
+}
+
+QStringList GetFilesInFolder(FileSystem& files, const QString& folder, const QString& pattern) {
+  QStringList names;
+  for (ListedFile& file : GetListedFilesInFolder(files, folder, pattern))
+    names.append(std::move(file.name));
   return names;
 }
 

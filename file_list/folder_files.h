@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace quillorn {
+#include "platform/file_system.h"
 
-class FileSystem;
+namespace quillorn {
 
 // The bare names of the files directly in folder that match the wildcard
 // pattern ("*" any run, "?" one character, "*.*" every name) and are
 // existing regular files, in the order the file system delivers them. A "/"
 // is added to folder when it lacks one. Lets failures of the listing through.
 QStringList GetFilesInFolder(FileSystem& files, const QString& folder, const QString& pattern);
+
+// The same files, each with its attribute bits, which the listing yields at
+// no further cost.
+QList<ListedFile> GetListedFilesInFolder(FileSystem& files, const QString& folder,
+                                         const QString& pattern);
 
 // True when path (links followed) is an existing regular file: folders,
 // missing paths, FIFOs, sockets and devices give false. Never fails.

@@ -60,27 +60,29 @@ class TreeLister {
   bool listFolder(const QString& entry) {
     QString folder;
     if (!statement(line::kFolderOfEntry, [&] { folder = entry.chopped(1); })) return false;
-    QStringList names;
+    QList<ListedFile> listed;
     if (!statement(line::kFilesOfFolder,
-                   [&] { names = GetFilesInFolder(scan_.files, folder, pattern_); }))
+                   [&] { listed = GetListedFilesInFolder(scan_.files, folder, pattern_); }))
       return false;
-    for (const QString& name : std::as_const(names)) {
+    for (const ListedFile& file : std::as_const(listed)) {
       // Office and editor lock and backup files.
-      if (name.startsWith(u'~')) continue;
+      if (file.name.startsWith(u'~')) continue;
       QString path;
-      if (!statement(line::kFilePath, [&] { path = folder + kPathSeparator + name; }))
+      if (!statement(line::kFilePath, [&] { path = folder + kPathSeparator + file.name; }))
         return false;
-      if (!statement(line::kAppendFile, [&] { appendIfListable(path); })) return false;
+      if (!statement(line::kAppendFile, [&] { appendIfListable(path, file.attributes); }))
+        return false;
     }
     return true;
   }
 
-  // GetFilesInFolder has just found path to be an existing regular file, so
-  // it is not tested again: each test costs a lookup of the whole path, the
-  // bulk of a large scan. A file removed since then is skipped, as that test
-  // would have done.
-  void appendIfListable(const QString& path) {
-    const std::optional<int> bits = attributesUnlessGone(path);
+  // The listing has told whether the file is a dot file wherever it reported
+  // the entry's type: asking again per file would cost a lookup of the
+  // whole path, the bulk of a large scan. Only where it did not are the
+  // attributes asked for; a file removed since then is skipped, as the
+  // regular-file test would have done.
+  void appendIfListable(const QString& path, std::optional<int> listed_bits) {
+    const std::optional<int> bits = listed_bits ? listed_bits : attributesUnlessGone(path);
     if (bits && *bits != kHiddenFile) scan_.list.append(NormalizePath(path));
   }
 

@@ -1,20 +1,28 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace quillorn {
 
-// The time of day, as the program reads it.
+// The time, as the program reads it: the time of day, and a steady count
+// for measuring intervals.
 class Clock {
  public:
   virtual ~Clock() = default;
 
   // Seconds since midnight, local time.
   virtual int secondsSinceMidnight() = 0;
+
+  // Milliseconds since some fixed moment; never goes back, whatever the
+  // user does to the time of day.
+  virtual qint64 monotonicMilliseconds() = 0;
 };
 
-// The system's local time, through Qt.
+// The system's clocks, through Qt.
 class QtClock : public Clock {
  public:
   int secondsSinceMidnight() override;
+  qint64 monotonicMilliseconds() override;
 };
 
 }  // namespace quillorn

@@ -51,6 +51,23 @@ bool DirectoryStream::leadsToDirectory(const dirent& entry) const {
   return entry.d_type == DT_DIR;
 }
 
+bool DirectoryStream::statIsRegularFile(const dirent& entry, int flags) const {
+  struct stat info {};
+  return ::fstatat(::dirfd(dir_), entry.d_name, &info, flags) == 0 && S_ISREG(info.st_mode);
+}
+
+DirectoryStream::FileKind DirectoryStream::fileKindOf(const dirent& entry) const {
+  switch (entry.d_type) {
+    case DT_REG: return FileKind::RegularFile;
+    case DT_LNK:
+      return statIsRegularFile(entry, 0) ? FileKind::LinkToRegularFile : FileKind::Other;
+    // File systems that leave the type out of their listings.
+    case DT_UNKNOWN:
+      return statIsRegularFile(entry, 0) ? FileKind::UntypedRegularFile : FileKind::Other;
+    default: return FileKind::Other;
+  }
+}
+
 Failure FolderListingFailure(int error_number) {
   switch (error_number) {
     case EACCES:

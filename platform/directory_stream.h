@@ -31,8 +31,19 @@ class DirectoryStream {
   bool isRealDirectory(const dirent& entry) const;
   bool leadsToDirectory(const dirent& entry) const;
 
+  // What a regular-file test makes of an entry: a regular file itself, a
+  // symbolic link that leads to one, a regular file the listing gave no type
+  // for (found by a lookup), or anything else (folders, devices, FIFOs,
+  // sockets, dangling links, entries gone meanwhile).
+  enum class FileKind { RegularFile, LinkToRegularFile, UntypedRegularFile, Other };
+  // The entry's type as the listing reports it decides; only a link (where
+  // it leads) or an entry of unreported type is looked up, relative to the
+  // open folder, links followed.
+  FileKind fileKindOf(const dirent& entry) const;
+
  private:
   bool statIsDirectory(const dirent& entry, int flags) const;
+  bool statIsRegularFile(const dirent& entry, int flags) const;
 
   DIR* dir_ = nullptr;
   int openError_ = 0;

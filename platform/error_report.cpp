@@ -19,6 +19,7 @@ void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
 }
 
 void ReportingProcedure::report(int line, const QString& description) {
+  if (beforeReport_) beforeReport_();
   ShowApplicationError(dialogs_, identifier_, line, description);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <new>
 #include <optional>
 #include <type_traits>
@@ -61,11 +62,18 @@ class ReportingProcedure {
 
   const QString& identifier() const { return identifier_; }
 
+  // Runs before each failure report opens, e.g. to bring the window up to
+  // date with the step that failed.
+  void setBeforeReport(std::function<void()> before_report) {
+    beforeReport_ = std::move(before_report);
+  }
+
  private:
   void report(int line, const QString& description);
 
   Dialogs& dialogs_;
   QString identifier_;
+  std::function<void()> beforeReport_;
 };
 
 // Marks the place of a numbered step that runs outside a reporting step

@@ -18,6 +18,14 @@ struct PathStatus {
   quint64 inode = 0;
 };
 
+// A file that a folder listing found, with its attribute bits (see
+// attribute::) when the listing told enough to know them; otherwise the
+// caller asks attributes() for them.
+struct ListedFile {
+  QString name;
+  std::optional<int> attributes;
+};
+
 // Attribute bits as the file tests and the folder scan use them.
 namespace attribute {
 constexpr int kHidden = 2;
@@ -64,6 +72,21 @@ class FileSystem {
   // Names of the non-directory entries of folder that match the wildcard
   // pattern ("*", "?"; "*.*" matches every name), sorted by name.
   virtual QStringList fileNamesMatching(const QString& folder, const QString& pattern) = 0;
+
+  // The entries of folder whose names match the wildcard pattern and that
+  // are, links followed, existing regular files, sorted by name as
+  // fileNamesMatching sorts them, each with the bits attributes() would
+  // give it where the listing reported the entry's type. Empty when the
+  // folder cannot be opened. Asks about each entry only as much as the
+  // listing itself does not tell, so a folder of plain files costs one
+  // listing and no lookup per file.
+  virtual QList<ListedFile> regularFilesMatching(const QString& folder,
+                                                 const QString& pattern) = 0;
+
+  // True when the calls may come from several threads at once; a run then
+  // prepares later files on worker threads. A double that scripts its
+  // answers keeps to one thread unless it says otherwise.
+  virtual bool allowsConcurrentUse() const { return false; }
 
   // True when path, links followed, is an existing regular file.
   virtual bool isExistingFile(const QString& path) = 0;

@@ -4,11 +4,13 @@
 
 namespace quillorn {
 
+bool ComesFirstInScan(const QString& a, const QString& b) {
+  const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+  return folded != 0 ? folded < 0 : a < b;
+}
+
 void SortNamesForScan(QStringList& names) {
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-  });
+  std::sort(names.begin(), names.end(), ComesFirstInScan);
 }
 
 }  // namespace quillorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 namespace quillorn {
@@ -9,5 +10,8 @@ namespace quillorn {
 // exact text. The directory's own order depends on the file system and its
 // history, so without this a scan would not give the same rows every run.
 void SortNamesForScan(QStringList& names);
+
+// The order of SortNamesForScan, for sorting records by their names.
+bool ComesFirstInScan(const QString& a, const QString& b);
 
 }  // namespace quillorn

@@ -16,7 +16,9 @@ class LinuxFileSystem : public FileSystem {
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
+  QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   bool isExistingFile(const QString& path) override;
+  bool allowsConcurrentUse() const override { return true; }
 };
 
 // The largest file, in bytes, whose text the program may hold in memory:

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/code_page.h"
@@ -90,6 +91,33 @@ QStringList LinuxFileSystem::fileNamesMatching(const QString& folder, const QStr
   }
   SortNamesForScan(names);
   return names;
+}
+
+QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
+                                                        const QString& pattern) {
+  DirectoryStream directory(NativePath(folder));
+  if (!directory.isOpen()) return {};
+  const bool every_name = MatchesEveryName(pattern);
+  QList<ListedFile> found;
+  while (const dirent* entry = directory.next()) {
+    QString name = PathFromNative(entry->d_name);
+    // The name is matched first: it costs no lookup, the type may.
+    if (!every_name && !MatchesWildcard(name, pattern)) continue;
+    const DirectoryStream::FileKind kind = directory.fileKindOf(*entry);
+    if (kind == DirectoryStream::FileKind::Other) continue;
+    found.append(ListedFile{std::move(name), std::nullopt});
+    if (kind == DirectoryStream::FileKind::UntypedRegularFile) continue;
+    // The bits attributes() gives a regular file, reached directly or
+    // through a link.
+    int bits = attribute::kArchive;
+    if (kind == DirectoryStream::FileKind::LinkToRegularFile) bits |= attribute::kAlias;
+    if (IsHiddenName(found.back().name)) bits |= attribute::kHidden;
+    found.back().attributes = bits;
+  }
+  std::sort(found.begin(), found.end(), [](const ListedFile& a, const ListedFile& b) {
+    return ComesFirstInScan(a.name, b.name);
+  });
+  return found;
 }
 
 bool LinuxFileSystem::isExistingFile(const QString& path) {

@@ -27,6 +27,8 @@ class ConsoleBatchWindow : public BatchWindow {
   void showDefaultPointer() override {}
   void setProgressValue(double /*percent*/) override {}
   void setProgressText(const QString& /*text*/) override {}
+  void showProgressIfDue() override {}
+  void showProgressNow() override {}
   void rowAtHand(int index, const QString& source) override;
 
  private:

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "batch/batch_window.h"
+#include "batch/progress_coalescer.h"
 
 namespace quillorn {
 
 class Form1;
 
-// The main window's controls as a batch run sees them.
-class Form1BatchWindow : public BatchWindow {
+// The main window's controls as a batch run sees them. The pointer and the
+// progress bar are shown at display speed: painting them and telling
+// assistive technology for every file would cost more than the file itself.
+class Form1BatchWindow : public BatchWindow, private ProgressScreen {
  public:
-  explicit Form1BatchWindow(Form1& form) : form_(form) {}
+  explicit Form1BatchWindow(Form1& form);
 
   int fileCount() override;
   QString fileAt(int index) override;
@@ -21,9 +24,17 @@ class Form1BatchWindow : public BatchWindow {
   void showDefaultPointer() override;
   void setProgressValue(double percent) override;
   void setProgressText(const QString& text) override;
+  void showProgressIfDue() override;
+  void showProgressNow() override;
 
  private:
+  // ProgressScreen: the widgets themselves.
+  void showPointer(bool busy) override;
+  void showValue(double percent) override;
+  void showText(const QString& text) override;
+
   Form1& form_;
+  ProgressCoalescer progress_;
 };
 
 }  // namespace quillorn

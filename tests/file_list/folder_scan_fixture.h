@@ -12,7 +12,8 @@
 namespace quillorn::testing {
 
 // The real file system whose attribute query can also be made to fail for
-// chosen paths.
+// chosen paths. The listing reports no type for those files, as some file
+// systems do, so that the scan asks for their attributes.
 class ScanFileSystem : public ScriptedFileSystem {
  public:
   QHash<QString, FailureKind> attributeFailures;
@@ -21,6 +22,13 @@ class ScanFileSystem : public ScriptedFileSystem {
     const auto it = attributeFailures.constFind(path);
     if (it != attributeFailures.constEnd()) throw Failure(*it);
     return ScriptedFileSystem::attributes(path);
+  }
+
+  QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override {
+    QList<ListedFile> listed = ScriptedFileSystem::regularFilesMatching(folder, pattern);
+    for (ListedFile& file : listed)
+      if (attributeFailures.contains(folder + file.name)) file.attributes.reset();
+    return listed;
   }
 };
 

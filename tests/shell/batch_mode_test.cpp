@@ -29,6 +29,15 @@ class FileSystemWithBadAttributes : public testing::ScriptedFileSystem {
     if (path == badPath) throw Failure(FailureKind::InputOutputError);
     return ScriptedFileSystem::attributes(path);
   }
+  // The listing reports no type for the bad file, so the scan asks for its
+  // attributes.
+  QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override {
+    QList<ListedFile> listed = ScriptedFileSystem::regularFilesMatching(folder, pattern);
+    for (ListedFile& file : listed)
+      if (QDir::cleanPath(folder + u'/' + file.name) == QDir::cleanPath(badPath))
+        file.attributes.reset();
+    return listed;
+  }
 };
 
 // Sources in "in" (two .log files in a tree, one .md, one file without a

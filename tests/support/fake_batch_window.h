@@ -26,6 +26,8 @@ class FakeBatchWindow : public BatchWindow {
   std::vector<double> progressValues;
   QStringList progressTexts;
   std::vector<Pointer> pointers;
+  int showProgressIfDueCalls = 0;
+  int showProgressNowCalls = 0;
 
   // Selects one option of the pair, as a click on it would.
   void chooseSameChangeForAll() {
@@ -46,10 +48,21 @@ class FakeBatchWindow : public BatchWindow {
   bool sameChangeForAllFiles() override { return sameChangeSelected; }
   bool askForEachFile() override { return askForEachSelected; }
 
-  void showBusyPointer() override { pointers.push_back(Pointer::Busy); }
-  void showDefaultPointer() override { pointers.push_back(Pointer::Default); }
-  void setProgressValue(double percent) override { progressValues.push_back(percent); }
-  void setProgressText(const QString& text) override { progressTexts << text; }
+  // Whether every change of pointer or progress has been followed by
+  // showProgressNow(), i.e. a coalescing window would now show them all.
+  bool progressAllShown() const { return progressAllShown_; }
+
+  void showBusyPointer() override { notePointer(Pointer::Busy); }
+  void showDefaultPointer() override { notePointer(Pointer::Default); }
+  void setProgressValue(double percent) override;
+  void setProgressText(const QString& text) override;
+  void showProgressIfDue() override { ++showProgressIfDueCalls; }
+  void showProgressNow() override;
+
+ private:
+  void notePointer(Pointer pointer);
+
+  bool progressAllShown_ = true;
 };
 
 }  // namespace quillorn::testing

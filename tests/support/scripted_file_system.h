@@ -25,6 +25,9 @@ class ScriptedFileSystem : public LinuxFileSystem {
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
+  // A test's hooks may touch the window or count calls: a run with hooks
+  // set keeps to one thread.
+  bool allowsConcurrentUse() const override { return !beforeWrite && !beforeRead; }
 };
 
 }  // namespace quillorn::testing

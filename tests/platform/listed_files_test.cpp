@@ -1,0 +1,64 @@
+// The folder listing that the scan uses tells regular files and their
+// attributes from the entry types alone; its answer must be the one the
+// per-file lookups give.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "file_list/folder_tree.h"
+#include "platform/file_system.h"
+#include "platform/real_file_system.h"
+
+namespace quillorn {
+namespace {
+
+using testing::FolderTree;
+
+TEST(ListedFiles, AgreeWithTheFileTestAndTheAttributesOfEachPath) {
+  FolderTree tree;
+  for (const char* name : {"plain.txt", ".profile", "B.txt", "a.TXT", "~lock.txt", "noext"})
+    tree.file(name);
+  tree.folder("docs.txt");
+  tree.folder(".config");
+  tree.link("to-file.txt", tree.path("plain.txt"));
+  tree.link(".hidden-link", tree.path("plain.txt"));
+  tree.link("to-folder.txt", tree.path("docs.txt"));
+  tree.link("dangling.txt", tree.path("gone"));
+  tree.fifo("pipe.txt");
+  LinuxFileSystem files;
+  const QString folder = tree.root() + "/";
+
+  for (const QString pattern : {"*.*", "*", "*.txt", "?.*", ".*"}) {
+    SCOPED_TRACE(pattern.toStdString());
+    QStringList expected_names = files.fileNamesMatching(folder, pattern);
+    expected_names.removeIf([&](const QString& name) { return !files.isExistingFile(folder + name); });
+
+    const QList<ListedFile> listed = files.regularFilesMatching(folder, pattern);
+
+    QStringList names;
+    for (const ListedFile& file : listed) {
+      names << file.name;
+      ASSERT_TRUE(file.attributes.has_value()) << "the listing reports every type here";
+      EXPECT_EQ(*file.attributes, files.attributes(folder + file.name)) << file.name.toStdString();
+    }
+    EXPECT_EQ(names, expected_names);
+  }
+  // And what that comes to, spelled out once.
+  QStringList all;
+  for (const ListedFile& file : files.regularFilesMatching(folder, "*"))
+    all << file.name + "=" + QString::number(*file.attributes);
+  EXPECT_EQ(all, QStringList({".hidden-link=1058", ".profile=34", "a.TXT=32", "B.txt=32",
+                              "noext=32", "plain.txt=32", "to-file.txt=1056", "~lock.txt=32"}));
+}
+
+TEST(ListedFiles, AFolderThatCannotBeOpenedHasNoFiles) {
+  FolderTree tree;
+  const QString file = tree.file("file");
+  LinuxFileSystem files;
+  EXPECT_TRUE(files.regularFilesMatching(tree.path("missing/"), "*.*").isEmpty());
+  EXPECT_TRUE(files.regularFilesMatching(file + "/", "*.*").isEmpty());
+}
+
+}  // namespace
+}  // namespace quillorn
