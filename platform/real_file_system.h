@@ -4,8 +4,8 @@
 
 namespace quillorn {
 
-// The Linux file system. Reading refuses anything but regular files and files
-// too large to hold; writing goes through a temporary file in the output's
+// The Linux file system. Reading refuses anything but regular files, and
+// whole reads refuse files too large to hold; writing goes through a temporary file in the output's
 // folder that replaces the output only once it is whole.
 class LinuxFileSystem : public FileSystem {
  public:
@@ -13,13 +13,16 @@ class LinuxFileSystem : public FileSystem {
   std::optional<PathStatus> existingStatus(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  std::unique_ptr<SourceStream> openSource(const QString& path) override;
+  std::unique_ptr<OutputStream> openOutput(const QString& path) override;
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
   bool isExistingFile(const QString& path) override;
 };
 
-// The largest file, in bytes, whose text the program may hold in memory:
+// The largest file, in bytes, whose text the program may hold in memory
+// whole:
 // half the physical memory, less when the process's address space is limited.
 qint64 LargestReadableFile();
 
