@@ -7,23 +7,24 @@
 
 namespace quillorn {
 
+// The buffer's pages are touched only as far as it is filled, so a small
+// file's output costs no more than its size.
 PieceWriter::PieceWriter(OutputStream& output, qsizetype piece_size)
-    : output_(output), pieceSize_(piece_size) {
-  buffer_.reserve(piece_size);
-}
+    : output_(output),
+      pieceSize_(piece_size),
+      buffer_(std::make_unique_for_overwrite<char[]>(size_t(piece_size))) {}
 
-void PieceWriter::put(QByteArrayView bytes) {
-  if (buffer_.size() + bytes.size() > pieceSize_) flush();
-  if (bytes.size() >= pieceSize_)
-    output_.write(bytes);
-  else
-    buffer_.append(bytes);
+void PieceWriter::putLarge(QByteArrayView bytes) {
+  flush();
+  if (bytes.size() >= pieceSize_) return output_.write(bytes);
+  std::memcpy(buffer_.get(), bytes.data(), size_t(bytes.size()));
+  used_ = bytes.size();
 }
 
 void PieceWriter::flush() {
-  if (buffer_.isEmpty()) return;
-  output_.write(buffer_);
-  buffer_.resize(0);  // keeps the room for the next piece
+  if (used_ == 0) return;
+  output_.write(QByteArrayView(buffer_.get(), used_));
+  used_ = 0;
 }
 
 namespace {

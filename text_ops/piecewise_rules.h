@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <cstring>
 #include <memory>
 
 namespace quillorn {
@@ -21,13 +22,26 @@ class OutputStream;
 class PieceWriter {
  public:
   PieceWriter(OutputStream& output, qsizetype piece_size);
-  void put(QByteArrayView bytes);
+
+  // Called for every occurrence and every line, so the common case is a
+  // copy into the buffer and nothing more.
+  void put(QByteArrayView bytes) {
+    if (bytes.size() <= pieceSize_ - used_) {
+      std::memcpy(buffer_.get() + used_, bytes.data(), size_t(bytes.size()));
+      used_ += bytes.size();
+    } else {
+      putLarge(bytes);
+    }
+  }
   void flush();
 
  private:
+  void putLarge(QByteArrayView bytes);
+
   OutputStream& output_;
-  QByteArray buffer_;
   qsizetype pieceSize_;
+  std::unique_ptr<char[]> buffer_;
+  qsizetype used_ = 0;
 };
 
 class PiecewiseRule {
