@@ -26,6 +26,7 @@ class PieceWriter {
   // Called for every occurrence and every line, so the common case is a
   // copy into the buffer and nothing more.
   void put(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return;  // an empty text may have no data at all
     if (bytes.size() <= pieceSize_ - used_) {
       std::memcpy(buffer_.get() + used_, bytes.data(), size_t(bytes.size()));
       used_ += bytes.size();

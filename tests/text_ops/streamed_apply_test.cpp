@@ -152,7 +152,15 @@ TEST(StreamingMemory, PeakMemoryStaysFlatWhateverTheFileSize) {
   }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLORN_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLORN_UNDER_ASAN 1
+#endif
+#endif
+
+#if !defined(QUILLORN_UNDER_ASAN)
 // Lowers the process's address-space limit while it lives.
 class AddressSpaceLimit {
  public:
