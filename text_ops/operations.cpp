@@ -68,9 +68,10 @@ Str Transform(OperationId id, const Str& text, const Str& x, const Str& y, const
 // rules need the decoded text.
 void ApplyToWholeText(FileSystem& files, const Operation& operation, const QString& source_path,
                       const QString& output) {
+  const RuleTexts texts = TextsOf(operation);
   SourceText source = ReadSourceText(files, source_path);
-  if (!source.utf16Mode && AllCleanUtf8(TextsOf(operation))) {
-    const QByteArray result = TransformBytes(IdOf(operation), source.ansiBytes, BytesOf(TextsOf(operation)));
+  if (!source.utf16Mode && AllCleanUtf8(texts)) {
+    const QByteArray result = TransformBytes(IdOf(operation), source.ansiBytes, BytesOf(texts));
     source.ansiBytes.clear();
     files.writeWholeFile(output, result);
     return;
