@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -37,6 +40,40 @@ TEST_F(StreamedApplyTest, InPlaceRunReplacesTheSourceThroughATemporaryFile) {
   ApplyOperation(files, op::AddToLineEnds{";"}, source, source, kTinyPiece);
   EXPECT_EQ(TempFolder::read(source), QByteArray("one;\r\ntwo;\r\nthree;"));
   EXPECT_EQ(entries(), QStringList{"notes.txt"});
+}
+
+// Sets or clears the immutable flag of a folder: no file can then be
+// created in it, while the files it holds stay writable.
+bool SetImmutable(const QString& folder, bool immutable) {
+  const int fd = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+// Where the folder takes no temporary file, the output is written in place,
+// and in an in-place run that output is the source still being read: it
+// must not change before the source has been read to its end.
+TEST_F(StreamedApplyTest, InPlaceRunInAFolderThatTakesNoNewFileReadsTheSourceWholeFirst) {
+  const QString locked = folder.file("locked");
+  ASSERT_TRUE(QDir().mkdir(locked));
+  QByteArray text;
+  for (int line = 0; line < 50; ++line) text += "line " + QByteArray::number(line) + "\r\n";
+  const QString source = locked + "/notes.txt";
+  {
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  ASSERT_TRUE(SetImmutable(locked, true));
+  ApplyOperation(files, op::AddToLineStarts{"> "}, source, source, kTinyPiece);
+  ASSERT_TRUE(SetImmutable(locked, false));
+  EXPECT_EQ(TempFolder::read(source), TransformBytes(OperationId::AddToLineStarts, text, {"> ", {}, {}, {}}));
+  EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
 }
 
 TEST_F(StreamedApplyTest, SourcesWithoutPiecesStillGiveTheirResult) {
