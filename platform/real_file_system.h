@@ -5,8 +5,9 @@
 namespace quillorn {
 
 // The Linux file system. Reading refuses anything but regular files, and
-// whole reads refuse files too large to hold; writing goes through a temporary file in the output's
-// folder that replaces the output only once it is whole.
+// whole reads refuse files too large to hold; writing goes through a
+// temporary file in the output's folder that replaces the output only once
+// it is whole.
 class LinuxFileSystem : public FileSystem {
  public:
   std::optional<PathStatus> status(const QString& path) override;
@@ -22,8 +23,8 @@ class LinuxFileSystem : public FileSystem {
 };
 
 // The largest file, in bytes, whose text the program may hold in memory
-// whole:
-// half the physical memory, less when the process's address space is limited.
+// whole: half the physical memory, less when the process's address space is
+// limited.
 qint64 LargestReadableFile();
 
 }  // namespace quillorn
