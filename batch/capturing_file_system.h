@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <memory>
 #include <optional>
 
 #include "platform/file_system.h"
@@ -17,6 +18,13 @@ class CapturingFileSystem : public FileSystem {
   // The bytes the last write would have written, and where.
   const std::optional<QByteArray>& captured() const { return captured_; }
   const QString& capturedPath() const { return capturedPath_; }
+
+  std::unique_ptr<SourceStream> openSource(const QString& path) override {
+    return real_.openSource(path);
+  }
+  std::unique_ptr<OutputStream> openOutput(const QString& path) override {
+    return std::make_unique<CapturedOutput>(*this, path);
+  }
 
   std::optional<PathStatus> status(const QString& path) override { return real_.status(path); }
   std::optional<PathStatus> existingStatus(const QString& path) override {
@@ -40,6 +48,20 @@ class CapturingFileSystem : public FileSystem {
   bool isExistingFile(const QString& path) override { return real_.isExistingFile(path); }
 
  private:
+  // Gathers what is written and hands it over on commit.
+  class CapturedOutput : public OutputStream {
+   public:
+    CapturedOutput(CapturingFileSystem& owner, QString path)
+        : owner_(owner), path_(std::move(path)) {}
+    void write(QByteArrayView piece) override { bytes_.append(piece); }
+    void commit() override { owner_.writeWholeFile(path_, bytes_); }
+
+   private:
+    CapturingFileSystem& owner_;
+    QString path_;
+    QByteArray bytes_;
+  };
+
   FileSystem& real_;
   std::optional<QByteArray> captured_;
   QString capturedPath_;

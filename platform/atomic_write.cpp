@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <new>
 #include <optional>
 
 #include "platform/failure.h"
@@ -33,29 +35,58 @@ void RefuseUnwritable(const OutputTarget& target) {
     throw Failure(FailureKind::PermissionDenied);
 }
 
+// The largest single write(): one huge write is much slower than the same
+// bytes in pieces, and a piece this size already runs at disk speed.
+constexpr qsizetype kLargestWrite = 128 * 1024;
+
+UniqueFd OpenForComparing(const OutputTarget& target) {
+  return UniqueFd(::openat(target.folder.get(), target.name.constData(),
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+// Reads up to wanted bytes; fewer only at the end. -1 on an error.
+qsizetype ReadUpTo(int fd, char* buffer, qsizetype wanted) {
+  qsizetype done = 0;
+  while (done < wanted) {
+    const ssize_t got = ::read(fd, buffer + done, size_t(wanted - done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+// True when the file open as fd continues with exactly bytes.
+bool ContinuesWith(int fd, QByteArrayView bytes) {
+  char buffer[65536];
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qsizetype wanted = std::min<qsizetype>(sizeof buffer, bytes.size() - done);
+    if (ReadUpTo(fd, buffer, wanted) != wanted) return false;
+    if (std::memcmp(buffer, bytes.data() + done, size_t(wanted)) != 0) return false;
+    done += wanted;
+  }
+  return true;
+}
+
+bool AtEnd(int fd) {
+  char byte;
+  return ReadUpTo(fd, &byte, 1) == 0;
+}
+
 // True when the existing target holds exactly bytes. A target that cannot
 // be read is taken as different.
 bool HoldsExactly(const OutputTarget& target, QByteArrayView bytes) {
   if (target.existing->st_size != bytes.size()) return false;
-  UniqueFd fd(::openat(target.folder.get(), target.name.constData(),
-                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.valid()) return false;
-  char buffer[65536];
-  qsizetype done = 0;
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || done + got > bytes.size()) return false;
-    if (got == 0) return done == bytes.size();
-    if (std::memcmp(buffer, bytes.data() + done, size_t(got)) != 0) return false;
-    done += got;
-  }
+  const UniqueFd fd = OpenForComparing(target);
+  return fd.valid() && ContinuesWith(fd.get(), bytes) && AtEnd(fd.get());
 }
 
 void WriteAll(int fd, QByteArrayView bytes) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+    const size_t wanted = size_t(std::min(kLargestWrite, bytes.size() - done));
+    const ssize_t wrote = ::write(fd, bytes.data() + done, wanted);
     if (wrote < 0) {
       if (errno == EINTR) continue;
       ThrowErrno(errno);
@@ -151,32 +182,83 @@ void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary) {
 
 }  // namespace
 
+AtomicOutput::AtomicOutput(const QByteArray& native_path)
+    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten) {}
+
+AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison) : target_(std::move(target)) {
+  if (target_.existing) {
+    RefuseUnwritable(target_);
+    if (comparison == Comparison::AsWritten) compared_ = OpenForComparing(target_);
+  }
+  temporary_ = CreateTemporaryFile(target_.folder.get(), target_.name);
+  if (temporary_.fd.valid()) return;
+  const int error = errno;
+  if (target_.existing && (error == EACCES || error == EPERM)) {
+    folderError_ = error;
+    return;
+  }
+  if (!target_.existing && error == ENOENT) throw Failure(FailureKind::PathNotFound);
+  ThrowErrno(error);
+}
+
+AtomicOutput::~AtomicOutput() {
+  if (!committed_) DiscardTemporaryFile(temporary_, target_.folder.get());
+}
+
+void AtomicOutput::compareWithTarget(QByteArrayView piece) {
+  if (!compared_.valid()) return;
+  if (written_ + piece.size() > target_.existing->st_size || !ContinuesWith(compared_.get(), piece))
+    compared_.reset();
+}
+
+void AtomicOutput::write(QByteArrayView piece) {
+  compareWithTarget(piece);
+  if (folderError_ != 0) {
+    try {
+      heldContent_.append(piece);
+    } catch (const std::bad_alloc&) {
+      throw Failure(FailureKind::OutOfMemory);
+    }
+  } else {
+    WriteAll(temporary_.fd.get(), piece);
+  }
+  written_ += piece.size();
+}
+
+bool AtomicOutput::targetHoldsExactlyTheContent() {
+  return compared_.valid() && written_ == target_.existing->st_size && AtEnd(compared_.get());
+}
+
+void AtomicOutput::commit() {
+  if (committed_) return;
+  if (targetHoldsExactlyTheContent()) {
+    DiscardTemporaryFile(temporary_, target_.folder.get());
+    committed_ = true;
+    return;
+  }
+  if (folderError_ != 0) {
+    WriteInPlace(target_, heldContent_, folderError_);
+  } else {
+    SettleTemporary(temporary_.fd.get(), target_.existing);
+    if (target_.existing)
+      ReplaceOutput(target_, temporary_);
+    else
+      PlaceNewOutput(target_, temporary_);
+  }
+  committed_ = true;
+}
+
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
-  const OutputTarget target = FindOutputTarget(native_path);
+  // An output that already holds the bytes is left alone before anything is
+  // created, so it stays untouched also where nothing could be created.
+  OutputTarget target = FindOutputTarget(native_path);
   if (target.existing) {
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return;
   }
-
-  TemporaryFile temporary = CreateTemporaryFile(target.folder.get(), target.name);
-  if (!temporary.fd.valid()) {
-    const int error = errno;
-    if (target.existing && (error == EACCES || error == EPERM))
-      return WriteInPlace(target, bytes, error);
-    if (!target.existing && error == ENOENT) throw Failure(FailureKind::PathNotFound);
-    ThrowErrno(error);
-  }
-  try {
-    WriteAll(temporary.fd.get(), bytes);
-    SettleTemporary(temporary.fd.get(), target.existing);
-    if (target.existing)
-      ReplaceOutput(target, temporary);
-    else
-      PlaceNewOutput(target, temporary);
-  } catch (...) {
-    DiscardTemporaryFile(temporary, target.folder.get());
-    throw;
-  }
+  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer);
+  output.write(bytes);
+  output.commit();
 }
 
 }  // namespace quillorn

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "platform/file_system.h"
+#include "platform/output_target.h"
+#include "platform/temporary_file.h"
+
 namespace quillorn {
 
 // Replaces the file at native_path by bytes so that a failure never leaves a
@@ -31,5 +35,43 @@ namespace quillorn {
 // Throws Failure; afterwards the old target is untouched and no temporary
 // file is left.
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes);
+
+// The same replacement with the content written piece by piece, so that an
+// output of any size needs no more memory than one piece. Opening resolves
+// the target and creates the temporary file; every piece goes to the disk
+// in writes of bounded size and is compared with the existing target on the
+// way, so that a target found identical at commit is left untouched, time
+// stamps included. An AtomicOutput dropped without commit leaves no trace.
+//
+// Where the folder allows no new file, the content is held in memory until
+// commit and then written in place as above: the target may be the very
+// file the content is being read from, which must not change before the
+// content is whole.
+class AtomicOutput : public OutputStream {
+ public:
+  explicit AtomicOutput(const QByteArray& native_path);  // throws Failure
+  // For a target already resolved and already known to hold something else
+  // than the content to come. Throws Failure.
+  enum class Comparison { AsWritten, KnownToDiffer };
+  AtomicOutput(OutputTarget target, Comparison comparison);
+  ~AtomicOutput() override;
+  AtomicOutput(const AtomicOutput&) = delete;
+  AtomicOutput& operator=(const AtomicOutput&) = delete;
+
+  void write(QByteArrayView piece) override;
+  void commit() override;
+
+ private:
+  void compareWithTarget(QByteArrayView piece);
+  bool targetHoldsExactlyTheContent();
+
+  OutputTarget target_;
+  TemporaryFile temporary_;
+  int folderError_ = 0;     // why the folder took no temporary file; 0 when it did
+  QByteArray heldContent_;  // the content, while it is to be written in place
+  UniqueFd compared_;       // the existing target, read alongside while it matches
+  qint64 written_ = 0;
+  bool committed_ = false;
+};
 
 }  // namespace quillorn

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace quillorn {
@@ -35,6 +36,30 @@ constexpr int kArchive = 32;
 constexpr int kAlias = 1024;
 }  // namespace attribute
 
+// A regular file read from its start, piece by piece.
+class SourceStream {
+ public:
+  virtual ~SourceStream() = default;
+  // Reads up to max bytes into buffer; fewer only at the end, 0 at the end.
+  // Throws Failure.
+  virtual qint64 read(char* buffer, qint64 max) = 0;
+  // Starts again at the file's first byte. Throws Failure.
+  virtual void rewind() = 0;
+};
+
+// A new content for an output, written piece by piece. It replaces the
+// output only at commit, atomically, with the promises of writeWholeFile;
+// dropped without a commit, it leaves the output and its folder as they were.
+class OutputStream {
+ public:
+  virtual ~OutputStream() = default;
+  // Throws Failure.
+  virtual void write(QByteArrayView piece) = 0;
+  // Puts the content written in the output's place. Throws Failure, and
+  // then leaves the output as it was.
+  virtual void commit() = 0;
+};
+
 // Every file system service the program uses. The real one talks to the
 // operating system; tests substitute a double for the cases a real disk
 // cannot easily show (a system folder, a full disk, a refused write).
@@ -59,6 +84,14 @@ class FileSystem {
   // Replaces the content of the file at path by bytes, atomically: after a
   // failure the old content (or no file) is left and no temporary file.
   virtual void writeWholeFile(const QString& path, QByteArrayView bytes) = 0;
+
+  // The same reading and writing piece by piece, so that a file of any size
+  // needs only a piece of memory. openSource refuses what readWholeFile
+  // refuses, without blocking, but never for the file's size. openOutput
+  // resolves the path as writeWholeFile does and fails as it would before a
+  // byte is written.
+  virtual std::unique_ptr<SourceStream> openSource(const QString& path) = 0;
+  virtual std::unique_ptr<OutputStream> openOutput(const QString& path) = 0;
 
   // Attribute bits of a path (see attribute::). Throws Failure when the
   // path cannot be examined.

@@ -11,6 +11,7 @@
 #include "platform/atomic_write.h"
 #include "platform/code_page.h"
 #include "platform/failure.h"
+#include "platform/file_source.h"
 #include "platform/unique_fd.h"
 
 namespace quillorn {
@@ -39,22 +40,6 @@ QByteArray Allocated(qint64 size) {
   }
 }
 
-// Reads up to `wanted` bytes into buffer, fewer at the end of the file; the
-// count read.
-qint64 ReadInto(int fd, char* buffer, qint64 wanted) {
-  qint64 done = 0;
-  while (done < wanted) {
-    const ssize_t got = ::read(fd, buffer + done, size_t(wanted - done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno(errno);
-    }
-    if (got == 0) break;
-    done += got;
-  }
-  return done;
-}
-
 // Reads a file of unknown length to its end, within the memory limit.
 QByteArray ReadToEnd(int fd) {
   constexpr qint64 kChunk = 65536;
@@ -68,7 +53,7 @@ QByteArray ReadToEnd(int fd) {
     } catch (const std::bad_alloc&) {
       throw Failure(FailureKind::OutOfMemory);
     }
-    const qint64 got = ReadInto(fd, bytes.data() + had, kChunk);
+    const qint64 got = ReadFully(fd, bytes.data() + had, kChunk);
     bytes.truncate(had + got);
     if (got < kChunk) return bytes;
   }
@@ -119,12 +104,8 @@ std::optional<PathStatus> LinuxFileSystem::existingStatus(const QString& path) {
 }
 
 QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
-  // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
-  const UniqueFd fd(::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.valid()) ThrowErrno(errno);
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
-  if (!S_ISREG(info.st_mode)) throw Failure(FailureKind::NotARegularFile);
+  const UniqueFd fd = OpenRegularFile(NativePath(path), info);
   const qint64 size = info.st_size;
   if (size > LargestReadableFile()) throw Failure(FailureKind::OutOfMemory);
   // Kernel files (/proc and the like) report a size of 0 whatever they hold.
@@ -133,12 +114,20 @@ QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
   QByteArray bytes = Allocated(size);
   // At most the stat'ed length is read, so a growing file cannot make the
   // read endless; a file that shrank meanwhile gives what is there.
-  bytes.truncate(ReadInto(fd.get(), bytes.data(), size));
+  bytes.truncate(ReadFully(fd.get(), bytes.data(), size));
   return bytes;
 }
 
 void LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes) {
   WriteFileAtomically(NativePath(path), bytes);
+}
+
+std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
+  return std::make_unique<FileSource>(NativePath(path));
+}
+
+std::unique_ptr<OutputStream> LinuxFileSystem::openOutput(const QString& path) {
+  return std::make_unique<AtomicOutput>(NativePath(path));
 }
 
 FileSystem& RealFileSystem() {

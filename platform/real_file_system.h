@@ -4,15 +4,18 @@
 
 namespace quillorn {
 
-// The Linux file system. Reading refuses anything but regular files and files
-// too large to hold; writing goes through a temporary file in the output's
-// folder that replaces the output only once it is whole.
+// The Linux file system. Reading refuses anything but regular files, and
+// whole reads refuse files too large to hold; writing goes through a
+// temporary file in the output's folder that replaces the output only once
+// it is whole.
 class LinuxFileSystem : public FileSystem {
  public:
   std::optional<PathStatus> status(const QString& path) override;
   std::optional<PathStatus> existingStatus(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  std::unique_ptr<SourceStream> openSource(const QString& path) override;
+  std::unique_ptr<OutputStream> openOutput(const QString& path) override;
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
@@ -21,8 +24,9 @@ class LinuxFileSystem : public FileSystem {
   bool allowsConcurrentUse() const override { return true; }
 };
 
-// The largest file, in bytes, whose text the program may hold in memory:
-// half the physical memory, less when the process's address space is limited.
+// The largest file, in bytes, whose text the program may hold in memory
+// whole: half the physical memory, less when the process's address space is
+// limited.
 qint64 LargestReadableFile();
 
 }  // namespace quillorn

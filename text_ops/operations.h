@@ -6,6 +6,7 @@
 #include <QString>
 #include <variant>
 
+#include "text_ops/byte_path.h"
 #include "text_ops/catalogue.h"
 
 namespace quillorn {
@@ -56,10 +57,13 @@ OperationId IdOf(const Operation& operation);
 // The rule of one operation applied to a text.
 QString TransformText(const Operation& operation, const QString& text);
 
-// Applies an operation to one file: reads the source whole, applies the rule
-// and writes the result whole to the output path. Failures of reading and
-// writing reach the caller.
+// Applies an operation to one file: reads the source, applies the rule and
+// replaces the output path by the result. A source in the code page with
+// texts that encode as clean UTF-8 is read, transformed and written in
+// pieces of about piece_size bytes, so its size does not matter; any other
+// is read and written whole (text_ops/byte_path.h). Failures of reading and
+// writing reach the caller; the output is then left as it was.
 void ApplyOperation(FileSystem& files, const Operation& operation, const QString& source,
-                    const QString& output);
+                    const QString& output, qsizetype piece_size = kStreamPieceSize);
 
 }  // namespace quillorn

@@ -9,6 +9,12 @@ namespace quillorn {
 
 QString SourceText::decoded() const { return utf16Mode ? utf16Text : DecodeAnsi(ansiBytes); }
 
+bool StartsInUtf16Mode(QByteArrayView bytes) {
+  if (bytes.isEmpty()) return false;
+  const auto first = static_cast<unsigned char>(bytes.front());
+  return first == 0xFF || first == 0xFE;
+}
+
 SourceText ReadSourceText(FileSystem& files, const QString& path) {
   SourceText source;
   QByteArray bytes;
@@ -28,8 +34,7 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
     source.ansiBytes = kEmptyFileText.toLatin1();
     return source;
   }
-  const auto first = static_cast<unsigned char>(bytes.front());
-  if (first == 0xFF || first == 0xFE) {
+  if (StartsInUtf16Mode(bytes)) {
     source.utf16Mode = true;
     source.utf16Text = DecodeUtf16Le(bytes);
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace quillorn {
@@ -19,6 +20,10 @@ struct SourceText {
 
 // The text that stands for the content of a zero-length file.
 inline const QString kEmptyFileText = QStringLiteral("empty file");
+
+// True when a source beginning with these bytes is read in UTF-16 mode: its
+// first byte is 0xFF or 0xFE.
+bool StartsInUtf16Mode(QByteArrayView bytes);
 
 // Reads a source whole. A missing path reads as the empty text, a zero-length
 // file as "empty file". A first byte of 0xFF or 0xFE selects UTF-16

@@ -12,6 +12,7 @@
 // size, so a large file is held once as source and once as result.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstring>
@@ -32,29 +33,34 @@ struct TextUnits<QString> {
   }
 };
 
+// Position of needle (not empty) in text at or after from, or -1. memchr
+// finds candidates for the first byte at memory speed; short needles in
+// text rarely fail the comparison that follows. Long needles go to memmem,
+// which stays linear on repetitive text.
+inline qsizetype FindBytes(QByteArrayView text, QByteArrayView needle, qsizetype from) {
+  const char* const begin = text.data();
+  if (needle.size() > text.size() - from) return -1;
+  if (needle.size() > 8) {
+    const void* hit = ::memmem(begin + from, size_t(text.size() - from), needle.data(),
+                               size_t(needle.size()));
+    return hit ? static_cast<const char*>(hit) - begin : -1;
+  }
+  const char* const last = begin + text.size() - needle.size();
+  for (const char* at = begin + from; at <= last; ++at) {
+    at = static_cast<const char*>(std::memchr(at, needle[0], size_t(last - at + 1)));
+    if (!at) return -1;
+    if (std::memcmp(at + 1, needle.data() + 1, size_t(needle.size() - 1)) == 0) return at - begin;
+  }
+  return -1;
+}
+
 template <>
 struct TextUnits<QByteArray> {
   using Unit = char;
   static constexpr char kCr = '\r';
   static constexpr char kLf = '\n';
-  // memchr finds candidates for the first byte at memory speed; short
-  // needles in text rarely fail the comparison that follows. Long needles
-  // go to memmem, which stays linear on repetitive text.
   static qsizetype find(const QByteArray& text, const QByteArray& needle, qsizetype from) {
-    const char* const begin = text.constData();
-    if (needle.size() > 8) {
-      const void* hit = ::memmem(begin + from, size_t(text.size() - from), needle.constData(),
-                                 size_t(needle.size()));
-      return hit ? static_cast<const char*>(hit) - begin : -1;
-    }
-    const char* const last = begin + text.size() - needle.size();
-    for (const char* at = begin + from; at <= last; ++at) {
-      at = static_cast<const char*>(std::memchr(at, needle[0], size_t(last - at + 1)));
-      if (!at) return -1;
-      if (std::memcmp(at + 1, needle.constData() + 1, size_t(needle.size() - 1)) == 0)
-        return at - begin;
-    }
-    return -1;
+    return FindBytes(text, needle, from);
   }
 };
 

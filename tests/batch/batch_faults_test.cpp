@@ -139,13 +139,15 @@ TEST_F(BatchFaultsTest, SpecialFilesAreRefusedAndVanishedSourcesReadEmpty) {
   EXPECT_EQ(TempFolder::read(out.file("last.txt")), QByteArray("> last"));
 }
 
-// Reading a file larger than the process may hold fails before anything is
-// read; a sparse file of that size costs no disk space.
+// A source in UTF-16 mode is held whole; one larger than the process may
+// hold fails before it is read whole (sources in the code page are
+// streamed instead). A sparse file of that size costs no disk space.
 TEST_F(BatchFaultsTest, FileTooLargeToHoldIsRefusedAsOutOfMemory) {
   TempFolder out;
   const QString huge = in.file("huge.doc");
   QFile file(huge);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write("\xff\xfe"), 2);
   ASSERT_TRUE(file.resize(LargestReadableFile() + 1));
   file.close();
   form->fileList().append(huge);

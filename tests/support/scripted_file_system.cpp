@@ -12,6 +12,16 @@ void ScriptedFileSystem::writeWholeFile(const QString& path, QByteArrayView byte
   LinuxFileSystem::writeWholeFile(path, bytes);
 }
 
+std::unique_ptr<SourceStream> ScriptedFileSystem::openSource(const QString& path) {
+  if (beforeRead) beforeRead(path);
+  return LinuxFileSystem::openSource(path);
+}
+
+std::unique_ptr<OutputStream> ScriptedFileSystem::openOutput(const QString& path) {
+  if (beforeWrite) beforeWrite(path);
+  return LinuxFileSystem::openOutput(path);
+}
+
 int ScriptedFileSystem::attributes(const QString& path) {
   const auto it = attributeOverrides.constFind(path);
   return it != attributeOverrides.constEnd() ? *it : LinuxFileSystem::attributes(path);

@@ -13,7 +13,8 @@
 namespace quillorn::testing {
 
 // The real file system, with hooks to make single calls fail or answer
-// differently: the cases a real disk cannot easily show.
+// differently: the cases a real disk cannot easily show. The hooks run
+// alike for whole and for streamed reading and writing.
 class ScriptedFileSystem : public LinuxFileSystem {
  public:
   std::function<void(const QString& path)> beforeWrite;  // may throw Failure
@@ -23,6 +24,8 @@ class ScriptedFileSystem : public LinuxFileSystem {
 
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  std::unique_ptr<SourceStream> openSource(const QString& path) override;
+  std::unique_ptr<OutputStream> openOutput(const QString& path) override;
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   // A test's hooks may touch the window or count calls: a run with hooks

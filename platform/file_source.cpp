@@ -1,0 +1,56 @@
+#include "platform/file_source.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/failure.h"
+
+namespace quillorn {
+
+UniqueFd OpenRegularFile(const QByteArray& native_path, struct stat& info) {
+  // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
+  UniqueFd fd(::open(native_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) ThrowErrno(errno);
+  if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
+  if (!S_ISREG(info.st_mode)) throw Failure(FailureKind::NotARegularFile);
+  return fd;
+}
+
+qint64 ReadFully(int fd, char* buffer, qint64 wanted) {
+  qint64 done = 0;
+  while (done < wanted) {
+    const ssize_t got = ::read(fd, buffer + done, size_t(wanted - done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno);
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+FileSource::FileSource(const QByteArray& native_path) {
+  struct stat info {};
+  fd_ = OpenRegularFile(native_path, info);
+  if (info.st_size > 0) limit_ = info.st_size;
+  // Read once, front to back: the kernel may read ahead further.
+  ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+qint64 FileSource::read(char* buffer, qint64 max) {
+  const qint64 wanted = limit_ < 0 ? max : std::min(max, limit_ - consumed_);
+  const qint64 got = ReadFully(fd_.get(), buffer, wanted);
+  consumed_ += got;
+  return got;
+}
+
+void FileSource::rewind() {
+  if (::lseek(fd_.get(), 0, SEEK_SET) != 0) ThrowErrno(errno);
+  consumed_ = 0;
+}
+
+}  // namespace quillorn
