@@ -19,13 +19,14 @@ run_packages=(
 )
 # Everything the tests use besides: GoogleTest; Xvfb and X tools for the
 # end-to-end tests; a session bus, the AT-SPI registry and its Python binding
-# for the accessibility check; clang and its fuzzing runtime for the
+# for the accessibility check; gio, which launches the desktop entry as a
+# file manager would; clang and its fuzzing runtime for the
 # sanitizer and fuzz builds; and the packaging check's tools (dpkg-shlibdeps
 # needs `file`, man-db validates the manual page, lintian the package).
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils python3
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi libglib2.0-bin
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream man-db lintian
 )

@@ -4,8 +4,9 @@
 // with the operation applied to nothing and still report "Done.".
 
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -27,16 +28,27 @@ namespace {
 using testing::FakeBatchWindow;
 using testing::TempFolder;
 
-constexpr uid_t kNobody = 65534;
 constexpr int kApplyLineStarts = 186;
 constexpr int kCheckOutputFolder = 108;
 
-// File checks made as the user nobody: root passes every permission test,
-// and a user's run must not.
-class AsNobody {
+// File checks made without the capabilities that let root pass every
+// permission test, so that a folder without any permission bit cannot be
+// entered, as it cannot by a user. Only the calling thread is affected, and
+// the capabilities stay permitted, so they come back afterwards.
+class WithoutPermissionOverride {
  public:
-  AsNobody() { setfsuid(kNobody); }
-  ~AsNobody() { setfsuid(0); }
+  WithoutPermissionOverride() { setOverride(false); }
+  ~WithoutPermissionOverride() { setOverride(true); }
+
+ private:
+  static void setOverride(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    syscall(SYS_capget, &header, data);
+    const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective = on ? data[0].effective | bits : data[0].effective & ~bits;
+    syscall(SYS_capset, &header, data);
+  }
 };
 
 QString LineStartsLabel() {
@@ -56,7 +68,7 @@ const UnreachableSource kUnreachableSources[] = {
      [](const TempFolder& folder) {
        QDir(folder.path()).mkdir("locked");
        const QString source = folder.write("locked/report.doc", "secret\n");
-       ::chmod(QFile::encodeName(folder.file("locked")).constData(), 0700);
+       ::chmod(QFile::encodeName(folder.file("locked")).constData(), 0);
        return source;
      }},
     {"link_loop",
@@ -71,11 +83,8 @@ class UnreachableSourceTest : public ::testing::TestWithParam<UnreachableSource>
 
 TEST_P(UnreachableSourceTest, IsReportedAtTheApplyStepAndTheOldOutputStays) {
   TempFolder in, out;
-  ::chmod(QFile::encodeName(in.path()).constData(), 0755);
-  ::chmod(QFile::encodeName(out.path()).constData(), 0777);
   const QString source = GetParam().make(in);
   const QString old_output = out.write("report.txt", "old output\n");
-  ::chmod(QFile::encodeName(old_output).constData(), 0666);
 
   FakeBatchWindow window;
   window.files << source;
@@ -86,7 +95,7 @@ TEST_P(UnreachableSourceTest, IsReportedAtTheApplyStepAndTheOldOutputStays) {
   testing::ScriptedFileSystem files;
   testing::ScriptedEventPump pump;
   {
-    const AsNobody nobody;
+    const WithoutPermissionOverride as_a_user;
     BatchRun(window, files, dialogs, pump).run();
   }
 
@@ -105,10 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, UnreachableSourceTest, ::testing::ValuesIn(kUn
 TEST(UnreachableOutputFolder, IsReportedAndTheRunEndsWithoutWriting) {
   TempFolder in, parent;
   const QString source = in.write("a.doc", "a\n");
-  ::chmod(QFile::encodeName(source).constData(), 0644);
-  ::chmod(QFile::encodeName(in.path()).constData(), 0755);
   QDir(parent.path()).mkpath("locked/out");
-  ::chmod(QFile::encodeName(parent.file("locked")).constData(), 0700);
+  ::chmod(QFile::encodeName(parent.file("locked")).constData(), 0);
 
   FakeBatchWindow window;
   window.files << source;
@@ -119,9 +126,10 @@ TEST(UnreachableOutputFolder, IsReportedAndTheRunEndsWithoutWriting) {
   testing::ScriptedFileSystem files;
   testing::ScriptedEventPump pump;
   {
-    const AsNobody nobody;
+    const WithoutPermissionOverride as_a_user;
     BatchRun(window, files, dialogs, pump).run();
   }
+  ::chmod(QFile::encodeName(parent.file("locked")).constData(), 0700);  // to clean up
 
   ASSERT_EQ(dialogs.messages().size(), 1);
   EXPECT_EQ(dialogs.messages().first(),
