@@ -199,7 +199,8 @@ void BatchRun::insertAroundEach(OperationId id, int index, const QString& source
 void BatchRun::collectPendingSources(int count) {
   for (int index = 1; index <= count; ++index) {
     try {
-      pending_.add(index, window_.fileAt(index));
+      const qint64 size = pending_.add(index, window_.fileAt(index));
+      if (size >= lookAheadLimits_.smallestPrepared) lastWorthPreparing_ = index;
     } catch (const Failure&) {
     }
   }
@@ -229,6 +230,9 @@ void BatchRun::apply(const Operation& operation, const QString& source, const QS
 void BatchRun::startLookAheadAfter(int index) {
   if (lookAheadLimits_.rows <= 0 || index >= count_ || cancelled_) return;
   if (!files_.allowsConcurrentUse()) return;
+  // Only files large enough to be worth a worker's time are prepared ahead;
+  // for a list of small ones, keeping watch would cost more than it saves.
+  if (lastWorthPreparing_ <= index) return;
   if (window_.askForEachFile() || !window_.sameChangeForAllFiles()) return;
   try {
     const std::optional<OperationId> id = OperationFor(window_.operationText());

@@ -66,6 +66,7 @@ class BatchRun {
   std::unique_ptr<LookAhead> lookAhead_;
   int count_ = 0;
   int currentRow_ = 0;
+  int lastWorthPreparing_ = 0;  // the last row whose source is worth preparing ahead
 
   Ask askFirst_ = Ask::Ask;
   Ask askSecond_ = Ask::Ask;

@@ -71,7 +71,10 @@ LookAhead::LookAhead(FileSystem& files, const PendingSources& listed, Operation 
     job.row = std::move(row);
     jobs_.push_back(std::move(job));
   }
-  int workers = limits_.workers > 0 ? limits_.workers : int(std::thread::hardware_concurrency());
+  // The window's thread writes every row and applies the small ones, so it
+  // keeps a core of its own.
+  const int cores = int(std::thread::hardware_concurrency());
+  int workers = limits_.workers > 0 ? limits_.workers : cores - 1;
   workers = std::clamp(workers, 1, std::max(1, int(jobs_.size())));
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -100,13 +103,18 @@ LookAheadOutcome LookAhead::outcome(int row, const std::function<bool()>& keep_w
   const int index = indexOf(row);
   if (index < 0) return {};
   passUpTo(index);
-  const auto preparing = [](State s) { return s == State::Waiting || s == State::Preparing; };
+  // A row no worker has begun is applied here at once rather than waited for.
+  const auto preparing = [](State s) { return s == State::Preparing; };
   if (!waitWhile(lock, index, preparing, keep_waiting)) return {};
-  jobs_[index].state = State::Confirmed;
-  changed_.notify_all();
-  const auto writing = [](State s) { return s == State::Confirmed || s == State::Writing; };
-  if (!waitWhile(lock, index, writing, keep_waiting)) return {};
+  // The window's own thread writes its row: no hand-over to a worker and
+  // back for every file, and writes stay one at a time, in list order.
   Job& job = jobs_[index];
+  job.state = State::Writing;
+  lock.unlock();
+  write(job);
+  lock.lock();
+  bytesHeld_ -= job.prepared ? job.bytes : 0;
+  job.prepared.reset();
   job.state = State::Taken;
   windowAt_ = std::max(windowAt_, index + 1);
   changed_.notify_all();
@@ -169,43 +177,29 @@ void LookAhead::work() {
   for (;;) {
     int index = -1;
     changed_.wait(lock, [&] {
-      index = stopping_ ? -1 : nextTask();
+      index = stopping_ ? -1 : nextToPrepare();
       return stopping_ || index >= 0;
     });
     if (index < 0) return;
     Job& job = jobs_[index];
-    if (job.state == State::Confirmed) {
-      job.state = State::Writing;
-      lock.unlock();
-      write(job);
-      lock.lock();
-      bytesHeld_ -= job.prepared ? job.bytes : 0;
-      job.prepared.reset();
-      job.state = State::Done;
-    } else {
-      job.state = State::Preparing;
-      bytesHeld_ += job.bytes;
-      lock.unlock();
-      prepare(job);
-      lock.lock();
-      if (!job.prepared) bytesHeld_ -= job.bytes;
-      job.state = State::Prepared;
-    }
+    job.state = State::Preparing;
+    bytesHeld_ += job.bytes;
+    lock.unlock();
+    prepare(job);
+    lock.lock();
+    if (!job.prepared) bytesHeld_ -= job.bytes;
+    job.state = State::Prepared;
     changed_.notify_all();
   }
-}
-
-// A confirmed row is written first: the window's thread waits for it.
-int LookAhead::nextTask() const {
-  if (windowAt_ < int(jobs_.size()) && jobs_[windowAt_].state == State::Confirmed) return windowAt_;
-  return nextToPrepare();
 }
 
 int LookAhead::nextToPrepare() const {
   const int end = std::min(int(jobs_.size()), windowAt_ + limits_.rows);
   for (int i = windowAt_; i < end; ++i) {
     const Job& job = jobs_[i];
-    if (job.state != State::Waiting || readsAnUnwrittenOutput(i)) continue;
+    if (job.state != State::Waiting || job.bytes < limits_.smallestPrepared ||
+        readsAnUnwrittenOutput(i))
+      continue;
     if (bytesHeld_ > 0 && bytesHeld_ + job.bytes > limits_.bytes) return -1;
     return i;
   }
@@ -214,9 +208,7 @@ int LookAhead::nextToPrepare() const {
 
 // A row that reads a file an earlier row still has to write waits for it.
 bool LookAhead::readsAnUnwrittenOutput(int index) const {
-  const auto written = [](State s) {
-    return s == State::Done || s == State::Taken || s == State::Dropped;
-  };
+  const auto written = [](State s) { return s == State::Taken || s == State::Dropped; };
   while (firstUnwritten_ < index && written(jobs_[firstUnwritten_].state)) ++firstUnwritten_;
   for (int i = firstUnwritten_; i < index; ++i)
     if (!written(jobs_[i].state) && jobs_[i].outputKey == jobs_[index].sourceKey) return true;

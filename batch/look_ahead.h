@@ -35,22 +35,27 @@ struct LookAheadOutcome {
 // How far ahead of the row the window shows the workers may prepare: a
 // number of rows, and the bytes of the sources being prepared or prepared
 // but not yet written (one row is always allowed). Sources larger than
-// `largestPrepared` are not prepared ahead but applied whole in their turn.
+// `largestPrepared` are not prepared ahead but streamed in their turn, and
+// sources smaller than `smallestPrepared` are applied in their turn by the
+// window's thread: handing a small file to a worker and back costs more
+// than reading and transforming it (measured: 10,000 files of 4 KB took
+// 0.45 s through the shown window with every file handed over, 0.35 s
+// without).
 struct LookAheadLimits {
   int rows = 8;
   qint64 bytes = 64 * 1024 * 1024;
-  int workers = 0;  // 0: one per core
+  int workers = 0;  // 0: one per core beside the window's thread
   qint64 largestPrepared = 8 * 1024 * 1024;
+  qint64 smallestPrepared = 64 * 1024;
 };
 
-// Applies one operation to the later rows of a run on worker threads, once
+// Applies one operation to the later rows of a run with worker threads, once
 // every answer of the run is known. Workers read and transform rows ahead
-// of the window, holding the results; a row is written only when the
-// window's thread reaches it and finds it unchanged (the same source,
-// output and operation), and its outcome comes back to that thread, so
-// writes, refusals and failure reports keep the list order exactly as a run
-// on the window's thread alone would have them. A row that reads what an
-// earlier row writes is prepared only after that write.
+// of the window, holding the results; a row is written by the window's
+// thread when it reaches the row and finds it unchanged (the same source,
+// output and operation), so writes, refusals and failure reports keep the
+// list order exactly as a run on the window's thread alone would have them. A row that reads what
+// an earlier row writes is prepared only after that write.
 class LookAhead {
  public:
   LookAhead(FileSystem& files, const PendingSources& listed, Operation operation,
@@ -65,9 +70,9 @@ class LookAhead {
   bool covers(int row, const Operation& operation, const QString& source,
               const QString& output) const;
 
-  // Lets row be written and waits until it is. When a wait runs long,
-  // keep_waiting is called (to let window events run); its false ends the
-  // wait, unfinished.
+  // Writes row on the calling thread, the window's, once it is prepared,
+  // and returns how that went. When a wait runs long, keep_waiting is called
+  // (to let window events run); its false ends the wait, unfinished.
   LookAheadOutcome outcome(int row, const std::function<bool()>& keep_waiting);
 
   // Drops row, once nothing of it runs any more, so that the window's thread
@@ -75,7 +80,7 @@ class LookAhead {
   void settle(int row, const std::function<bool()>& keep_waiting);
 
  private:
-  enum class State { Waiting, Preparing, Prepared, Confirmed, Writing, Done, Taken, Dropped };
+  enum class State { Waiting, Preparing, Prepared, Writing, Taken, Dropped };
   struct Job {
     LookAheadRow row;
     QString outputKey;
@@ -87,8 +92,7 @@ class LookAhead {
   };
 
   void work();
-  int nextTask() const;  // index into jobs_, or -1
-  int nextToPrepare() const;
+  int nextToPrepare() const;  // index into jobs_, or -1
   bool readsAnUnwrittenOutput(int index) const;
   void prepare(Job& job);
   void write(Job& job);

@@ -5,9 +5,11 @@
 
 namespace quillorn {
 
-void PendingSources::add(int row, const QString& source) {
+qint64 PendingSources::add(int row, const QString& source) {
   const auto status = files_.status(source);
-  if (status && status->isRegularFile) lastRowListing_[{status->device, status->inode}] = row;
+  if (!status || !status->isRegularFile) return 0;
+  lastRowListing_[{status->device, status->inode}] = row;
+  return status->size;
 }
 
 void PendingSources::refuseIfListedAfter(int row, const QString& output) const {

@@ -19,8 +19,9 @@ class PendingSources {
   explicit PendingSources(FileSystem& files) : files_(files) {}
 
   // Row `row` (from 1, in increasing order) lists source; a path with no
-  // file behind it is nothing to protect.
-  void add(int row, const QString& source);
+  // file behind it is nothing to protect. Returns the source's size, 0 when
+  // it is no regular file.
+  qint64 add(int row, const QString& source);
 
   // Throws Failure UnreadSourceNotReplaced when output names an existing
   // file that a row after `row` lists as its source.
