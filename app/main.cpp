@@ -14,8 +14,8 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_settings_store.h"
 #include "platform/random_source.h"
-#include "shell/batch_mode.h"
-#include "shell/command_line.h"
+#include "cli/batch_mode.h"
+#include "cli/command_line.h"
 #include "ui/form1.h"
 
 namespace {

@@ -1,16 +1,15 @@
 #include "batch/batch_run.h"
 
 #include "batch/batch_steps.h"
-#include "batch/batch_window.h"
+#include "batch/operation_input.h"
 #include "batch/output_name.h"
-#include "platform/application_title.h"
-#include "platform/dialogs.h"
+#include "batch/run_front_end.h"
 #include "platform/event_pump.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
-#include "platform/input_box.h"
 #include "platform/path_tests.h"
 #include "platform/paths.h"
+#include "text_ops/operation_table.h"
 #include "text_ops/operations.h"
 
 namespace quillorn {
@@ -24,59 +23,41 @@ const QString kFolderDoesNotExist =
 const QString kDone = QStringLiteral("Done.");
 const QString kEntryIsBlank = QStringLiteral("Entry is blank");
 
-// The add-text operation a branch applies, with its text.
-Operation AddTextOperation(OperationId id, const QString& text) {
-  switch (id) {
-    case OperationId::AddToLineStarts: return op::AddToLineStarts{text};
-    case OperationId::AddToLineEnds: return op::AddToLineEnds{text};
-    default: return op::PrependText{text};
-  }
-}
-
-Operation InsertOperation(OperationId id, const QString& text, const QString& each) {
-  if (id == OperationId::InsertBeforeEach) return op::InsertBeforeEach{text, each};
-  return op::InsertAfterEach{text, each};
-}
-
-bool IsBlankOrCancelled(const std::optional<QString>& entry) { return !entry || entry->isEmpty(); }
-
 }  // namespace
 
-BatchRun::BatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump)
-    : window_(window),
+BatchRun::BatchRun(RunFrontEnd& front, OperationInput& input, FailureSink& failures,
+                   FileSystem& files, EventPump& pump)
+    : front_(front),
+      input_(input),
       files_(files),
-      dialogs_(dialogs),
       pump_(pump),
-      procedure_(dialogs, procedure::kBatchRun),
-      pending_(files) {
-  // A failure report must find the window showing the file that failed.
-  procedure_.setBeforeReport([shown = &window] { shown->showProgressNow(); });
-}
+      procedure_(failures, kProcedure),
+      pending_(files) {}
 
 // Rows applied ahead are finished before the run's state goes.
 BatchRun::~BatchRun() = default;
 
 void BatchRun::run() {
-  procedure_.step(kResetFirstAnswer, [&] { askFirst_ = Ask::Ask; });
-  procedure_.step(kResetSecondAnswer, [&] { askSecond_ = Ask::Ask; });
+  input_.beginRun();
 
   const auto empty_list =
-      procedure_.valueOf(kCheckListEmpty, [&] { return window_.fileCount() == 0; });
+      procedure_.valueOf(kCheckListEmpty, [&] { return front_.fileCount() == 0; });
   if (empty_list.value_or(false)) return showMessage(kShowNoFiles, kNoFilesAdded);
 
   // An output folder that cannot be reached is reported as such, not as a
   // missing one; no file could be written there, so the run ends.
-  const auto missing_folder = procedure_.valueOf(
-      kCheckOutputFolder, [&] { return !FolderExistsOrFail(files_, window_.outputFolderText()); });
+  const auto missing_folder = procedure_.valueOf(kCheckOutputFolder, [&] {
+    const QString folder = front_.outputFolder();
+    return NamingPath(folder, PathRole::Folder, [&] { return !FolderExistsOrFail(files_, folder); });
+  });
   if (!missing_folder) return;
   if (*missing_folder) return showMessage(kShowFolderMissing, kFolderDoesNotExist);
 
-  const auto separator = procedure_.valueOf(
-      kCheckSeparator, [&] { return window_.operationText() == kSeparatorLabel; });
-  if (!separator.value_or(false)) {
+  const auto nothing_chosen = procedure_.valueOf(kCheckSeparator, [&] { return input_.nothingChosen(); });
+  if (!nothing_chosen.value_or(false)) {
     const auto count_files = [&] {
-      cancelled_ = false;
-      return window_.fileCount();
+      input_.beginRows();
+      return front_.fileCount();
     };
     const int count = procedure_.valueOf(kCountFiles, count_files).value_or(0);
     count_ = count;
@@ -93,39 +74,40 @@ bool BatchRun::processFile(int index) {
   currentRow_ = index;
   UnreportedStep(kLetEventsRun);
   if (!pump_.runPendingEvents()) return false;  // the window was closed
-  procedure_.step(kShowBusyPointer, [&] { window_.showBusyPointer(); });
+  procedure_.setSubject(QString(), PathRole::Unknown);
+  procedure_.step(kShowBusyPointer, [&] { front_.showBusyPointer(); });
   procedure_.step(kShowProgressValue, [&] {
-    const int rows_now = window_.fileCount();
+    const int rows_now = front_.fileCount();
     if (rows_now == 0) throw Failure(FailureKind::DivisionByZero);
-    window_.setProgressValue(double(index) / rows_now * 100.0);
+    front_.setProgressValue(double(index) / rows_now * 100.0);
   });
   // A row that no longer exists (removed during the run) skips its file.
-  const auto source = procedure_.valueOf(kReadRow, [&] { return window_.fileAt(index); });
-  if (!source) return true;
-  window_.rowAtHand(index, *source);
+  const auto source = procedure_.valueOf(kReadRow, [&] { return front_.fileAt(index); });
+  if (!source) {
+    front_.rowFinished(index, RowOutcome::Failed);
+    return true;
+  }
+  procedure_.setSubject(*source, PathRole::Source);
+  front_.rowAtHand(index, *source);
   procedure_.step(kShowProgressText, [&] {
-    window_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
+    front_.setProgressText(QStringLiteral("Processing: ") + FileNameOf(*source));
   });
-  window_.showProgressIfDue();
+  front_.showProgressIfDue();
   UnreportedStep(kLetEventsRunAgain);
   if (!pump_.runPendingEvents()) return false;
 
   const QString output_name = outputNameOf(*source);
-  const auto output_path = [&] {
-    return window_.outputFolderText() + kPathSeparator + output_name;
-  };
+  const auto output_path = [&] { return front_.outputFolder() + kPathSeparator + output_name; };
   const QString output = procedure_.valueOf(kOutputPath, output_path).value_or(QString());
   procedure_.step(kForgetOutputWritten, [&] { outputWritten_ = false; });
-  procedure_.step(kShowBusyPointerAgain, [&] { window_.showBusyPointer(); });
-  const std::optional<OperationId> id =
-      procedure_.valueOf(kRecogniseOperation, [&] { return OperationFor(window_.operationText()); })
-          .value_or(std::nullopt);
-  if (id) applyBranch(*id, index, *source, output);
+  procedure_.step(kShowBusyPointerAgain, [&] { front_.showBusyPointer(); });
+  const RowOutcome outcome = applyTo(index, *source, output);
   procedure_.step(kNoteOutputWritten, [&] {
     const auto status = files_.status(output);
     if (status && status->isRegularFile) outputWritten_ = true;
   });
-  if (id && !lookAhead_) startLookAheadAfter(index);
+  front_.rowFinished(index, outcome);
+  if (!lookAhead_) startLookAheadAfter(index);
   return true;
 }
 
@@ -137,60 +119,14 @@ QString BatchRun::outputNameOf(const QString& source) {
       .value_or(OutputNameWithoutExtension(file_name));
 }
 
-void BatchRun::applyBranch(OperationId id, int index, const QString& source,
-                           const QString& output) {
-  switch (id) {
-    case OperationId::FindAndReplace: return findAndReplace(index, source, output);
-    case OperationId::InsertBeforeEach:
-    case OperationId::InsertAfterEach: return insertAroundEach(id, index, source, output);
-    case OperationId::PrependLineBreak:
-      procedure_.step(kApplyPrependLineBreak,
-                      [&] { apply(op::PrependLineBreak{}, source, output); });
-      return;
-    default: return addText(id, index, source, output);
-  }
-}
-
-void BatchRun::findAndReplace(int index, const QString& source, const QString& output) {
-  if (cancelled_) return;
-  if (askFirst_ == Ask::Ask) {
-    search_ = prompt(kAskSearchText, index, prompt::kSearchText, prompt::kFindAndReplaceTitle);
-    if (search_)
-      replacement_ = prompt(kAskReplacementText, index, prompt::kReplacementText,
-                            prompt::kFindAndReplaceTitle);
-    procedure_.step(kKeepReplaceAnswers, [&] { askFirst_ = askFlagFromOptions(); });
-  }
-  if (cancelled_ || !search_ || !replacement_) return;
-  procedure_.step(kApplyFindAndReplace, [&] {
-    apply(op::FindAndReplace{*search_, *replacement_}, source, output);
-  });
-}
-
-void BatchRun::addText(OperationId id, int index, const QString& source, const QString& output) {
-  if (cancelled_) return;
-  const batch_step::AddTextSteps steps = batch_step::AddTextStepsOf(id);
-  if (askFirst_ == Ask::Ask) {
-    x_ = prompt(steps.askText, index, prompt::kTextToAdd);
-    procedure_.step(steps.keepAnswer, [&] { askFirst_ = askFlagFromOptions(); });
-  }
-  if (IsBlankOrCancelled(x_)) return;
-  procedure_.step(steps.apply, [&] { apply(AddTextOperation(id, *x_), source, output); });
-}
-
-void BatchRun::insertAroundEach(OperationId id, int index, const QString& source,
-                                const QString& output) {
-  const batch_step::InsertSteps steps = batch_step::InsertStepsOf(id);
-  if (!cancelled_ && askFirst_ == Ask::Ask) {
-    y_ = prompt(steps.askY, index, prompt::kY);
-    procedure_.step(steps.keepY, [&] { askFirst_ = askFlagFromOptions(); });
-  }
-  if (cancelled_ || IsBlankOrCancelled(y_)) return;
-  if (askSecond_ == Ask::Ask) {
-    x_ = prompt(steps.askX, index, prompt::kX);
-    procedure_.step(steps.keepX, [&] { askSecond_ = askFlagFromOptions(); });
-  }
-  if (IsBlankOrCancelled(x_)) return;
-  procedure_.step(steps.apply, [&] { apply(InsertOperation(id, *x_, *y_), source, output); });
+// The operation's branch: its texts asked for where they must be, then the
+// operation applied at the branch's own step.
+RowOutcome BatchRun::applyTo(int index, const QString& source, const QString& output) {
+  const std::optional<Operation> operation = input_.operationFor(index);
+  if (!operation) return RowOutcome::Skipped;
+  const bool applied = procedure_.step(RowOf(*operation).steps.apply,
+                                       [&] { apply(*operation, source, output); });
+  return applied ? RowOutcome::Written : RowOutcome::Failed;
 }
 
 // Every row's source, so that no output replaces a file that a later row
@@ -199,7 +135,7 @@ void BatchRun::insertAroundEach(OperationId id, int index, const QString& source
 void BatchRun::collectPendingSources(int count) {
   for (int index = 1; index <= count; ++index) {
     try {
-      const qint64 size = pending_.add(index, window_.fileAt(index));
+      const qint64 size = pending_.add(index, front_.fileAt(index));
       if (size >= lookAheadLimits_.smallestPrepared) lastWorthPreparing_ = index;
     } catch (const Failure&) {
     }
@@ -219,30 +155,27 @@ void BatchRun::apply(const Operation& operation, const QString& source, const QS
     lookAhead_->settle(currentRow_, keep_waiting);
     if (pump_.windowClosed()) return;
   }
-  pending_.refuseIfListedAfter(currentRow_, output);
+  NamingPath(output, PathRole::Output, [&] { pending_.refuseIfListedAfter(currentRow_, output); });
   ApplyOperation(files_, operation, source, output);
 }
 
 // After a row, when no prompt can come any more (the same change for all
-// files, every answer given), the later rows as the window now lists them
-// are handed to worker threads; the window's thread still walks every row
-// and takes each one's outcome in its turn.
+// files, every answer given), the later rows as the front end now lists
+// them are handed to worker threads; the run's own thread still walks every
+// row and takes each one's outcome in its turn.
 void BatchRun::startLookAheadAfter(int index) {
-  if (lookAheadLimits_.rows <= 0 || index >= count_ || cancelled_) return;
+  if (lookAheadLimits_.rows <= 0 || index >= count_ || input_.cancelled()) return;
   if (!files_.allowsConcurrentUse()) return;
   // Only files large enough to be worth a worker's time are prepared ahead;
   // for a list of small ones, keeping watch would cost more than it saves.
   if (lastWorthPreparing_ <= index) return;
-  if (window_.askForEachFile() || !window_.sameChangeForAllFiles()) return;
   try {
-    const std::optional<OperationId> id = OperationFor(window_.operationText());
-    if (!id) return;
-    const std::optional<Operation> operation = operationForLaterRows(*id);
+    const std::optional<Operation> operation = input_.settledOperation();
     if (!operation) return;
-    const QString folder = window_.outputFolderText();
+    const QString folder = front_.outputFolder();
     std::vector<LookAheadRow> rows;
     for (int row = index + 1; row <= count_; ++row) {
-      const QString source = window_.fileAt(row);
+      const QString source = front_.fileAt(row);
       const QString file_name = FileNameOf(source);
       const QString name = file_name.contains(u'.') ? OutputNameFor(file_name)
                                                     : OutputNameWithoutExtension(file_name);
@@ -255,46 +188,8 @@ void BatchRun::startLookAheadAfter(int index) {
   }
 }
 
-// The operation every later row gets, when no prompt can change it.
-std::optional<Operation> BatchRun::operationForLaterRows(OperationId id) const {
-  switch (id) {
-    case OperationId::PrependLineBreak: return op::PrependLineBreak{};
-    case OperationId::FindAndReplace:
-      if (askFirst_ != Ask::Keep || !search_ || !replacement_) return std::nullopt;
-      return op::FindAndReplace{*search_, *replacement_};
-    case OperationId::InsertBeforeEach:
-    case OperationId::InsertAfterEach:
-      if (askFirst_ != Ask::Keep || askSecond_ != Ask::Keep) return std::nullopt;
-      if (IsBlankOrCancelled(y_) || IsBlankOrCancelled(x_)) return std::nullopt;
-      return InsertOperation(id, *x_, *y_);
-    default:
-      if (askFirst_ != Ask::Keep || IsBlankOrCancelled(x_)) return std::nullopt;
-      return AddTextOperation(id, *x_);
-  }
-}
-
-BatchRun::Entry BatchRun::prompt(int line, int index, const QString& text, const QString& title) {
-  const Entry entry = procedure_
-                          .valueOf(line,
-                                   [&] {
-                                     const QString prefix =
-                                         window_.askForEachFile()
-                                             ? QStringLiteral("File %1. ").arg(index)
-                                             : QString();
-                                     window_.showProgressNow();
-                                     return InputBox(dialogs_, prefix + text, title);
-                                   })
-                          .value_or(std::nullopt);
-  if (!entry) cancelled_ = true;
-  return entry;
-}
-
-BatchRun::Ask BatchRun::askFlagFromOptions() {
-  return window_.sameChangeForAllFiles() ? Ask::Keep : Ask::Ask;
-}
-
 void BatchRun::showFinalMessage() {
-  if (cancelled_) return;
+  if (input_.cancelled()) return;
   if (outputWritten_)
     showMessage(kShowDone, kDone);
   else
@@ -302,17 +197,17 @@ void BatchRun::showFinalMessage() {
 }
 
 void BatchRun::resetWindow() {
-  procedure_.step(kShowDefaultPointer, [&] { window_.showDefaultPointer(); });
-  procedure_.step(kResetProgressValue, [&] { window_.setProgressValue(0); });
+  procedure_.step(kShowDefaultPointer, [&] { front_.showDefaultPointer(); });
+  procedure_.step(kResetProgressValue, [&] { front_.setProgressValue(0); });
   procedure_.step(kResetProgressText,
-                  [&] { window_.setProgressText(QStringLiteral("Progress Bar")); });
-  window_.showProgressNow();
+                  [&] { front_.setProgressText(QStringLiteral("Progress Bar")); });
+  front_.showProgressNow();
 }
 
 void BatchRun::showMessage(int line, const QString& text) {
   procedure_.step(line, [&] {
-    window_.showProgressNow();
-    dialogs_.showMessage(text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
+    front_.showProgressNow();
+    front_.showMessage(text);
   });
 }
 

@@ -4,7 +4,8 @@
 
 namespace quillorn {
 
-// What a batch run reads from and shows on the main window. The run reads
+// What a batch run reads from and shows on the main window, its operation
+// controls among it (see WindowBatchRun). The run reads
 // every value afresh when it needs it, since other handlers may change the
 // window while the run lets events through.
 class BatchWindow {

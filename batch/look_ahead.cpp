@@ -15,24 +15,6 @@ namespace {
 
 constexpr auto kLongWait = std::chrono::milliseconds(50);
 
-bool SameOperation(const Operation& a, const Operation& b) {
-  if (a.index() != b.index()) return false;
-  return std::visit(
-      [&b](const auto& x) {
-        using O = std::decay_t<decltype(x)>;
-        const O& y = std::get<O>(b);
-        if constexpr (requires { x.each; })
-          return x.text == y.text && x.each == y.each;
-        else if constexpr (requires { x.find; })
-          return x.find == y.find && x.replaceWith == y.replaceWith;
-        else if constexpr (requires { x.text; })
-          return x.text == y.text;
-        else
-          return true;
-      },
-      a);
-}
-
 // What names one file for the ordering of rows: its identity when it
 // exists, else its cleaned path (a file an earlier row will create).
 QString KeyOf(FileSystem& files, const QString& path) {
@@ -95,7 +77,7 @@ bool LookAhead::covers(int row, const Operation& operation, const QString& sourc
   if (index < 0 || jobs_[index].state == State::Dropped) return false;
   const Job& job = jobs_[index];
   return job.row.source == source && job.row.output == output &&
-         SameOperation(operation_, operation);
+         operation_ == operation;
 }
 
 LookAheadOutcome LookAhead::outcome(int row, const std::function<bool()>& keep_waiting) {

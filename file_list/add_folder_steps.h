@@ -2,7 +2,12 @@
 
 // The step numbers of "Add All File(s) In Folder", as its failure reports
 // show them: the command's own steps and those of the tree listing it runs.
+#include <QString>
+
 namespace quillorn::add_folder_step {
+
+// The command's identifier in its failure reports.
+inline const QString kProcedure = QStringLiteral("Tallowin2021/08/31.Form1.PushButton1_Click");
 
 constexpr int kAskExtension = 100;
 constexpr int kStopWhenNoExtension = 102;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "file_list/dropped_paths.h"
+#include "platform/error_report.h"
 #include "platform/platform.h"
 
 namespace quillorn {
@@ -11,7 +12,8 @@ DropCommand::DropCommand(Platform& platform, FileListModel& list)
     : platform_(platform), list_(list) {}
 
 void DropCommand::run(const QStringList& dropped_paths) {
-  FolderScanContext scan{platform_.files, platform_.pump, platform_.dialogs, list_};
+  ErrorBox errors(platform_.dialogs);
+  FolderScanContext scan{platform_.files, platform_.pump, errors, list_};
   try {
     [[maybe_unused]] const ScanEnd end = AddDroppedPaths(scan, dropped_paths);
   } catch (const std::bad_alloc&) {

@@ -62,7 +62,11 @@ class TreeLister {
     if (!statement(line::kFolderOfEntry, [&] { folder = entry.chopped(1); })) return false;
     QList<ListedFile> listed;
     if (!statement(line::kFilesOfFolder,
-                   [&] { listed = GetListedFilesInFolder(scan_.files, folder, pattern_); }))
+                   [&] {
+                     listed = NamingPath(folder, PathRole::Folder, [&] {
+                       return GetListedFilesInFolder(scan_.files, folder, pattern_);
+                     });
+                   }))
       return false;
     for (const ListedFile& file : std::as_const(listed)) {
       // Office and editor lock and backup files.
@@ -70,7 +74,8 @@ class TreeLister {
       QString path;
       if (!statement(line::kFilePath, [&] { path = folder + kPathSeparator + file.name; }))
         return false;
-      if (!statement(line::kAppendFile, [&] { appendIfListable(path, file.attributes); }))
+      const auto append = [&] { appendIfListable(path, file.attributes); };
+      if (!statement(line::kAppendFile, [&] { NamingPath(path, PathRole::Source, append); }))
         return false;
     }
     return true;

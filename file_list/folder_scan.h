@@ -9,8 +9,9 @@
 //   (procedure::kAddFolder), after the prompt and the picker and with the
 //   busy pointer shown:
 //
-//       ReportingProcedure report(dialogs, procedure::kAddFolder);
-//       FolderScanContext scan{files, pump, dialogs, list};
+//       ErrorBox errors(dialogs);
+//       ReportingProcedure report(errors, procedure::kAddFolder);
+//       FolderScanContext scan{files, pump, errors, list};
 //       if (AddFolderTree(scan, folder, "*." + answer, &report) ==
 //           ScanEnd::WindowClosed)
 //         return;  // the window is gone: touch no widget, not even the pointer
@@ -37,8 +38,8 @@
 
 namespace quillorn {
 
-class Dialogs;
 class EventPump;
+class FailureSink;
 class FileListModel;
 class FileSystem;
 class ReportingProcedure;
@@ -51,12 +52,12 @@ using FolderList = QStringList;
 enum class ScanEnd { Finished, WindowClosed };
 
 // What a folder scan works with: the file system, the event pump it lets
-// window events run through, the dialogs its failure
-// reports use, and the file list it appends to.
+// window events run through, where its failure reports go, and the file
+// list it appends to.
 struct FolderScanContext {
   FileSystem& files;
   EventPump& pump;
-  Dialogs& dialogs;
+  FailureSink& failures;
   FileListModel& list;
 };
 

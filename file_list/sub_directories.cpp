@@ -52,7 +52,7 @@ class SubDirectoryCollector {
   SubDirectoryCollector(FolderScanContext& scan, FolderList& list)
       : scan_(scan),
         list_(list),
-        report_(scan.dialogs, procedure::kSubDirectories) {}
+        report_(scan.failures, procedure::kSubDirectories) {}
 
   // How many folders the run appended to the list, each already tested.
   qsizetype appended() const { return appended_; }
@@ -86,7 +86,7 @@ class SubDirectoryCollector {
       // the next statement, the search, follows.
       bool searchable = true;
       if (!report_.step(line::kSearchableTest,
-                        [&] { searchable = IsSearchable(scan_.files, entry); })) {
+                        [&] { searchable = searchableNaming(entry); })) {
         if (scan_.pump.windowClosed()) return ScanEnd::WindowClosed;
       }
       if (!searchable) return ScanEnd::Finished;
@@ -117,6 +117,11 @@ class SubDirectoryCollector {
     return ScanEnd::Finished;
   }
 
+  // IsSearchable, for a step whose failure report names the folder.
+  bool searchableNaming(const QString& entry) {
+    return NamingPath(entry, PathRole::Folder, [&] { return IsSearchable(scan_.files, entry); });
+  }
+
   void dropIfLost(const QString& entry, const Failure& failure) {
     if (IsLostFolderFailure(failure)) list_.removeOne(entry);
   }
@@ -140,7 +145,7 @@ class SubDirectoryCollector {
       // follows.
       bool admitted = true;
       if (!report_.step(line::kAdmissionTest,
-                        [&] { admitted = IsSearchable(scan_.files, entry); })) {
+                        [&] { admitted = searchableNaming(entry); })) {
         if (scan_.pump.windowClosed()) return ScanEnd::WindowClosed;
       }
       if (admitted) {

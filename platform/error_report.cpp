@@ -18,9 +18,15 @@ void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
                       MessageIcon::Warning);
 }
 
-void ReportingProcedure::report(int line, const QString& description) {
+void ErrorBox::report(const FailureReport& report) {
   if (beforeReport_) beforeReport_();
-  ShowApplicationError(dialogs_, identifier_, line, description);
+  ShowApplicationError(dialogs_, report.procedure, report.step, report.description);
+}
+
+void ReportingProcedure::report(int line, const Failure& failure) {
+  const bool named = !failure.path().isEmpty();
+  sink_.report({identifier_, line, failure.kind(), failure.description(),
+                named ? failure.path() : subject_, named ? failure.pathRole() : subjectRole_});
 }
 
 }  // namespace quillorn

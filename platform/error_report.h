@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <new>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 #include "platform/failure.h"
+#include "platform/failure_sink.h"
 
 namespace quillorn {
 
@@ -23,9 +25,27 @@ QString ApplicationErrorText(const QString& identifier, int line, const QString&
 void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
                           const QString& description);
 
+// The window's failure sink: each report in the error box.
+class ErrorBox : public FailureSink {
+ public:
+  explicit ErrorBox(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+  // Runs before each box opens, e.g. to bring the window up to date with the
+  // step that failed.
+  void setBeforeReport(std::function<void()> before_report) {
+    beforeReport_ = std::move(before_report);
+  }
+
+  void report(const FailureReport& report) override;
+
+ private:
+  Dialogs& dialogs_;
+  std::function<void()> beforeReport_;
+};
+
 // A procedure that numbers its steps and reports the failure of any step,
 // then goes on with the next one. Lower procedures catch nothing; this is the
-// one place where failures are caught and shown.
+// one place where failures are caught and handed to a sink.
 //
 // Each procedure names its step numbers once, in a table of constants. A
 // numbered step that cannot fail (letting events run, leaving when the user
@@ -33,8 +53,13 @@ void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
 // UnreportedStep(kName).
 class ReportingProcedure {
  public:
+  ReportingProcedure(FailureSink& sink, QString identifier)
+      : sink_(sink), identifier_(std::move(identifier)) {}
+  // Reports in the error box.
   ReportingProcedure(Dialogs& dialogs, QString identifier)
-      : dialogs_(dialogs), identifier_(std::move(identifier)) {}
+      : ownBox_(std::make_unique<ErrorBox>(dialogs)),
+        sink_(*ownBox_),
+        identifier_(std::move(identifier)) {}
 
   // Runs body as the step numbered line. Returns false when it failed (the
   // failure has then been reported).
@@ -44,9 +69,9 @@ class ReportingProcedure {
       std::forward<Body>(body)();
       return true;
     } catch (const Failure& failure) {
-      report(line, failure.description());
+      report(line, failure);
     } catch (const std::bad_alloc&) {
-      report(line, DescriptionOf(FailureKind::OutOfMemory));
+      report(line, Failure(FailureKind::OutOfMemory));
     }
     return false;
   }
@@ -62,18 +87,21 @@ class ReportingProcedure {
 
   const QString& identifier() const { return identifier_; }
 
-  // Runs before each failure report opens, e.g. to bring the window up to
-  // date with the step that failed.
-  void setBeforeReport(std::function<void()> before_report) {
-    beforeReport_ = std::move(before_report);
+  // The path a failure concerns when it names none itself: the file or
+  // folder the procedure works on now.
+  void setSubject(const QString& path, PathRole role) {
+    subject_ = path;
+    subjectRole_ = role;
   }
 
  private:
-  void report(int line, const QString& description);
+  void report(int line, const Failure& failure);
 
-  Dialogs& dialogs_;
+  std::unique_ptr<ErrorBox> ownBox_;
+  FailureSink& sink_;
   QString identifier_;
-  std::function<void()> beforeReport_;
+  QString subject_;
+  PathRole subjectRole_ = PathRole::Unknown;
 };
 
 // Marks the place of a numbered step that runs outside a reporting step

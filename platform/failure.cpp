@@ -56,6 +56,12 @@ Failure::Failure(FailureKind kind) : Failure(kind, DescriptionOf(kind)) {}
 Failure::Failure(FailureKind kind, QString description)
     : kind_(kind), description_(std::move(description)), what_(description_.toStdString()) {}
 
+void Failure::nameIfUnnamed(const QString& path, PathRole role) {
+  if (!path_.isEmpty()) return;
+  path_ = path;
+  pathRole_ = role;
+}
+
 Failure FailureFromErrno(int error_number) {
   switch (error_number) {
     case ENOENT: return Failure(FailureKind::FileNotFound);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace quillorn {
 
@@ -28,6 +29,9 @@ enum class FailureKind {
   UnreadSourceNotReplaced,
 };
 
+// Which of a run's paths a failure concerns.
+enum class PathRole { Unknown, Source, Output, Folder };
+
 QString DescriptionOf(FailureKind kind);
 int ErrorNumberOf(FailureKind kind);
 
@@ -43,11 +47,31 @@ class Failure : public std::exception {
   int errorNumber() const { return ErrorNumberOf(kind_); }
   const char* what() const noexcept override { return what_.c_str(); }
 
+  // The path that failed, as far as the code that let the failure through
+  // knew it; empty when none did.
+  const QString& path() const { return path_; }
+  PathRole pathRole() const { return pathRole_; }
+  // Names the path, unless a lower level named one already.
+  void nameIfUnnamed(const QString& path, PathRole role);
+
  private:
   FailureKind kind_;
   QString description_;
   std::string what_;
+  QString path_;
+  PathRole pathRole_ = PathRole::Unknown;
 };
+
+// Runs body; a failure that leaves it names path unless it names one already.
+template <class Body>
+decltype(auto) NamingPath(const QString& path, PathRole role, Body&& body) {
+  try {
+    return std::forward<Body>(body)();
+  } catch (Failure& failure) {
+    failure.nameIfUnnamed(path, role);
+    throw;
+  }
+}
 
 // Maps an errno value to the failure the user is shown.
 Failure FailureFromErrno(int error_number);

@@ -23,7 +23,8 @@ AddFolderCommand::AddFolderCommand(Platform& platform, FileListModel& list,
     : platform_(platform),
       list_(list),
       window_(window),
-      procedure_(platform.dialogs, procedure::kAddFolder) {}
+      errors_(platform.dialogs),
+      procedure_(errors_, procedure::kAddFolder) {}
 
 void AddFolderCommand::run() {
   Platform& p = platform_;
@@ -39,7 +40,7 @@ void AddFolderCommand::run() {
   if (p.pump.windowClosed() || folder.isEmpty()) return;
   procedure_.step(kStoreFolder, [&] { SaveSetting(p.settings, setting::kLastFolder, folder); });
   procedure_.step(kShowBusyPointer, [&] { window_.showBusyPointer(); });
-  FolderScanContext scan{p.files, p.pump, p.dialogs, list_};
+  FolderScanContext scan{p.files, p.pump, errors_, list_};
   if (AddFolderTree(scan, folder, "*." + extension, &procedure_) == ScanEnd::WindowClosed) return;
   procedure_.step(kShowDefaultPointer, [&] { window_.showDefaultPointer(); });
 }

@@ -33,6 +33,7 @@ class AddFolderCommand {
   Platform& platform_;
   FileListModel& list_;
   BusyPointerWindow& window_;
+  ErrorBox errors_;
   ReportingProcedure procedure_;
 };
 

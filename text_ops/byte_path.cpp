@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "platform/file_system.h"
+#include "text_ops/operation_table.h"
 #include "text_ops/piecewise_rules.h"
 #include "text_ops/text_file.h"
-#include "text_ops/transformations.h"
 
 namespace quillorn {
 namespace {
@@ -51,33 +51,10 @@ QByteArray FirstLineBreakInSource(SourceStream& source, QByteArray& first_piece,
   return found.value_or(QByteArray("\n"));
 }
 
-std::unique_ptr<PiecewiseRule> RuleInPieces(OperationId id, const RuleBytes& p,
-                                            const QByteArray& line_break) {
-  switch (id) {
-    case OperationId::AddToLineStarts: return ReplaceAllInPieces(p.x, "\n", "\n" + p.x);
-    case OperationId::AddToLineEnds: return LineEndsInPieces(p.x);
-    case OperationId::InsertBeforeEach: return ReplaceAllInPieces({}, p.y, p.x + p.y);
-    case OperationId::InsertAfterEach: return ReplaceAllInPieces({}, p.y, p.y + p.x);
-    case OperationId::PrependText: return ReplaceAllInPieces(p.x, {}, {});
-    case OperationId::PrependLineBreak: return ReplaceAllInPieces(line_break, {}, {});
-    case OperationId::FindAndReplace: return ReplaceAllInPieces({}, p.search, p.replacement);
-  }
-  return ReplaceAllInPieces({}, {}, {});
-}
-
 }  // namespace
 
-QByteArray TransformBytes(OperationId id, const QByteArray& text, const RuleBytes& p) {
-  switch (id) {
-    case OperationId::AddToLineStarts: return AddToLineStarts(text, p.x);
-    case OperationId::AddToLineEnds: return AddToLineEnds(text, p.x);
-    case OperationId::InsertBeforeEach: return ReplaceAll(text, p.y, p.x + p.y);
-    case OperationId::InsertAfterEach: return ReplaceAll(text, p.y, p.y + p.x);
-    case OperationId::PrependText: return Concatenated(p.x, text);
-    case OperationId::PrependLineBreak: return Concatenated(FirstLineBreakOf(text), text);
-    case OperationId::FindAndReplace: return ReplaceAll(text, p.search, p.replacement);
-  }
-  return text;
+QByteArray TransformBytes(OperationId id, const QByteArray& text, const RuleBytes& texts) {
+  return RowOf(id).wholeBytes(text, texts);
 }
 
 QByteArray ReadFirstPiece(SourceStream& source, qsizetype piece_size) {
@@ -87,10 +64,10 @@ QByteArray ReadFirstPiece(SourceStream& source, qsizetype piece_size) {
 
 void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& source,
                        QByteArray first_piece, OutputStream& output, qsizetype piece_size) {
-  QByteArray line_break;
-  if (id == OperationId::PrependLineBreak)
-    line_break = FirstLineBreakInSource(source, first_piece, piece_size);
-  const std::unique_ptr<PiecewiseRule> rule = RuleInPieces(id, texts, line_break);
+  const OperationRow& row = RowOf(id);
+  QByteArray first_break;
+  if (row.looksForFirstBreak) first_break = FirstLineBreakInSource(source, first_piece, piece_size);
+  const std::unique_ptr<PiecewiseRule> rule = row.inPieces(texts, first_break);
   PieceWriter out(output, piece_size);
   rule->feed(first_piece, out);
   first_piece = QByteArray();

@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 
-#include "text_ops/catalogue.h"
+#include "text_ops/operation_types.h"
 
 namespace quillorn {
 
@@ -20,13 +20,8 @@ class SourceStream;
 constexpr qsizetype kStreamPieceSize = 1 << 20;
 
 // The texts of an operation in the code page; each operation fills only the
-// ones its rule takes.
-struct RuleBytes {
-  QByteArray x;
-  QByteArray y;
-  QByteArray search;
-  QByteArray replacement;
-};
+// roles its rule takes.
+using RuleBytes = RoleTexts<QByteArray>;
 
 // The rule of id applied to a whole text of bytes.
 QByteArray TransformBytes(OperationId id, const QByteArray& bytes, const RuleBytes& texts);

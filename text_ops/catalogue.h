@@ -1,20 +1,14 @@
 #pragma once
 
+// The operation selector's entries and how its text names an operation.
+
 #include <QString>
 #include <array>
 #include <optional>
 
-namespace quillorn {
+#include "text_ops/operation_types.h"
 
-enum class OperationId {
-  AddToLineStarts,
-  AddToLineEnds,
-  InsertBeforeEach,
-  InsertAfterEach,
-  PrependText,
-  PrependLineBreak,
-  FindAndReplace,
-};
+namespace quillorn {
 
 enum class EntryKind { Operation, Separator };
 

@@ -1,6 +1,6 @@
 // "Start Adding Text To All Files".
 
-#include "batch/batch_run.h"
+#include "batch/window_batch_run.h"
 #include "platform/event_pump.h"
 #include "platform/platform.h"
 #include "ui/form1.h"
@@ -12,7 +12,7 @@ void Form1::PushButton2_Click() {
   if (batchRunning_) return;  // one run at a time, though events reach us mid-run
   batchRunning_ = true;
   Form1BatchWindow window(*this);
-  BatchRun(window, platform_.files, platform_.dialogs, platform_.pump).run();
+  WindowBatchRun(window, platform_.files, platform_.dialogs, platform_.pump).run();
   // After the window was closed the run returned early and nothing of the
   // window may be touched; the program is ending anyway.
   if (!platform_.pump.windowClosed()) batchRunning_ = false;

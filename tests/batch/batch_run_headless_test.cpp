@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "batch/batch_run.h"
+#include "batch/window_batch_run.h"
 #include "platform/application_title.h"
 #include "platform/error_report.h"
 #include "platform/failure.h"
@@ -76,7 +76,7 @@ class BatchRunHeadlessTest : public ::testing::Test {
   void answer(const Answers& answers) {
     for (const auto& a : answers) dialogs.inputAnswers.push_back(a);
   }
-  void run() { BatchRun(window, files, dialogs, pump).run(); }
+  void run() { WindowBatchRun(window, files, dialogs, pump).run(); }
 
   QByteArray output(const QString& name) const { return TempFolder::read(out.file(name)); }
   bool outputExists(const QString& name) const { return QFile::exists(out.file(name)); }

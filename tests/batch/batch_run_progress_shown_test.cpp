@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "batch/batch_run.h"
+#include "batch/window_batch_run.h"
 #include "platform/failure.h"
 #include "support/fake_batch_window.h"
 #include "support/scripted_dialogs.h"
@@ -49,7 +49,7 @@ class BatchRunProgressShownTest : public ::testing::Test {
                       window.progressTexts.value(window.progressTexts.size() - 1)});
     };
   }
-  void run() { BatchRun(window, files, dialogs, pump).run(); }
+  void run() { WindowBatchRun(window, files, dialogs, pump).run(); }
 
   FakeBatchWindow window;
   testing::ScriptedFileSystem files;

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "batch/batch_run.h"
+#include "batch/window_batch_run.h"
 #include "platform/error_report.h"
 #include "support/fake_batch_window.h"
 #include "support/scripted_dialogs.h"
@@ -56,7 +56,7 @@ class LookAheadTest : public ::testing::TestWithParam<Limits> {
     return window.files.last();
   }
   void run() {
-    BatchRun batch(window, files, dialogs, pump);
+    WindowBatchRun batch(window, files, dialogs, pump);
     batch.setLookAheadLimits(GetParam().limits);
     batch.run();
   }

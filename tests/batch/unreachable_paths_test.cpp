@@ -13,7 +13,7 @@
 #include <QFile>
 #include <functional>
 
-#include "batch/batch_run.h"
+#include "batch/window_batch_run.h"
 #include "platform/error_report.h"
 #include "support/fake_batch_window.h"
 #include "support/scripted_dialogs.h"
@@ -96,7 +96,7 @@ TEST_P(UnreachableSourceTest, IsReportedAtTheApplyStepAndTheOldOutputStays) {
   testing::ScriptedEventPump pump;
   {
     const WithoutPermissionOverride as_a_user;
-    BatchRun(window, files, dialogs, pump).run();
+    WindowBatchRun(window, files, dialogs, pump).run();
   }
 
   EXPECT_EQ(TempFolder::read(old_output), QByteArray("old output\n"));
@@ -127,7 +127,7 @@ TEST(UnreachableOutputFolder, IsReportedAndTheRunEndsWithoutWriting) {
   testing::ScriptedEventPump pump;
   {
     const WithoutPermissionOverride as_a_user;
-    BatchRun(window, files, dialogs, pump).run();
+    WindowBatchRun(window, files, dialogs, pump).run();
   }
   ::chmod(QFile::encodeName(parent.file("locked")).constData(), 0700);  // to clean up
 

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "batch/batch_run.h"
+#include "batch/window_batch_run.h"
 #include "platform/error_report.h"
 #include "support/fake_batch_window.h"
 #include "support/scripted_dialogs.h"
@@ -55,7 +55,7 @@ TEST_P(UnreadSourceTest, IsNeverReplacedBeforeItsTurn) {
   testing::ScriptedFileSystem files;
   testing::ScriptedEventPump pump;
 
-  BatchRun(window, files, dialogs, pump).run();
+  WindowBatchRun(window, files, dialogs, pump).run();
 
   QStringList messages = dialogs.messages();
   ASSERT_FALSE(messages.isEmpty());

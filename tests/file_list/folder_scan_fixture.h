@@ -7,6 +7,7 @@
 #include "file_list/file_list_model.h"
 #include "file_list/folder_scan.h"
 #include "file_list/folder_tree.h"
+#include "platform/error_report.h"
 #include "support/test_platform.h"
 
 namespace quillorn::testing {
@@ -39,7 +40,8 @@ class FolderScanTest : public ::testing::Test {
   ScanFileSystem files;
   TestPlatform platform;
   FileListModel list;
-  FolderScanContext scan{files, platform.pump, platform.dialogs, list};
+  ErrorBox errors{platform.dialogs};
+  FolderScanContext scan{files, platform.pump, errors, list};
 
   // The rows, relative to the tree's root.
   QStringList rows() const {

@@ -225,7 +225,7 @@ class CountingScanFileSystem : public testing::ScanFileSystem {
 class DeepTreeScanTest : public testing::FolderScanTest {
  protected:
   CountingScanFileSystem counting;
-  FolderScanContext countingScan{counting, platform.pump, platform.dialogs, list};
+  FolderScanContext countingScan{counting, platform.pump, errors, list};
 
   // A chain of `depth` folders "d", a file at every `every`-th level, and a
   // side folder with a file beside the chain's first level.

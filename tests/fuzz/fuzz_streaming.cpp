@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 1; i <= 3; ++i)
     if (!EncodesAsCleanUtf8(f[i])) return 0;
   const QByteArray text = EncodeAnsi(f[0]);
-  const RuleBytes texts{EncodeAnsi(f[1]), EncodeAnsi(f[2]), EncodeAnsi(f[2]), EncodeAnsi(f[3])};
+  const RuleBytes texts{EncodeAnsi(f[1]), EncodeAnsi(f[2]), EncodeAnsi(f[3])};
   const QByteArray control = EncodeAnsi(f[4]);
   const QByteArray whole_text = text.isEmpty() ? QByteArray("empty file") : text;
   for (OperationId id : kOperations)

@@ -23,28 +23,28 @@ struct StraddleCase {
 // Every case puts what the rule must see whole (an occurrence, a CR LF, the
 // first break) across piece borders for some of the piece sizes tried.
 const StraddleCase kCases[] = {
-    {"find across a border", OperationId::FindAndReplace, {{}, {}, "cab", "X"}, "abcabcab", "abXX"},
-    {"leftmost of overlapping finds", OperationId::FindAndReplace, {{}, {}, "aa", "b"}, "aaaaa", "bba"},
-    {"y before each, scan resumes after it", OperationId::InsertBeforeEach, {"-", "aa", {}, {}}, "aaa", "-aaa"},
-    {"y after each, scan resumes after it", OperationId::InsertAfterEach, {"-", "aa", {}, {}}, "aaa", "aa-a"},
-    {"a start of y that fails late", OperationId::InsertBeforeEach, {"-", "abcd", {}, {}}, "abcabcdabc", "abc-abcdabc"},
-    {"y holding a CR LF", OperationId::InsertAfterEach, {"+", "\r\n", {}, {}}, "a\r\nb\r\r\n", "a\r\n+b\r\r\n+"},
-    {"find is case-sensitive", OperationId::FindAndReplace, {{}, {}, "Ab", "x"}, "abAbAB", "abxAB"},
-    {"find removed", OperationId::FindAndReplace, {{}, {}, "ab", ""}, "aabbab", "ab"},
-    {"empty find copies", OperationId::FindAndReplace, {{}, {}, "", "x"}, "abc", "abc"},
-    {"line starts after every LF", OperationId::AddToLineStarts, {"#", {}, {}, {}}, "a\r\nb\nc\rd", "#a\r\n#b\n#c\rd"},
-    {"line starts, empty last line", OperationId::AddToLineStarts, {"#", {}, {}, {}}, "a\r\nb\r\n", "#a\r\n#b\r\n#"},
-    {"line ends before the CR of CR LF", OperationId::AddToLineEnds, {";", {}, {}, {}}, "a\r\nb\r\n", "a;\r\nb;\r\n;"},
-    {"line ends, lone CR is a character", OperationId::AddToLineEnds, {";", {}, {}, {}}, "a\rb\r\r\nc\r", "a\rb\r;\r\nc\r;"},
-    {"line ends, lone LF", OperationId::AddToLineEnds, {";", {}, {}, {}}, "\n\r\n\n", ";\n;\r\n;\n;"},
-    {"line ends, CRs in a row", OperationId::AddToLineEnds, {";", {}, {}, {}}, "\r\r\r\n", "\r\r;\r\n;"},
-    {"prepend text", OperationId::PrependText, {"*", {}, {}, {}}, "ab\r\n", "*ab\r\n"},
+    {"find across a border", OperationId::FindAndReplace, {{}, "cab", "X"}, "abcabcab", "abXX"},
+    {"leftmost of overlapping finds", OperationId::FindAndReplace, {{}, "aa", "b"}, "aaaaa", "bba"},
+    {"y before each, scan resumes after it", OperationId::InsertBeforeEach, {"-", "aa", {}}, "aaa", "-aaa"},
+    {"y after each, scan resumes after it", OperationId::InsertAfterEach, {"-", "aa", {}}, "aaa", "aa-a"},
+    {"a start of y that fails late", OperationId::InsertBeforeEach, {"-", "abcd", {}}, "abcabcdabc", "abc-abcdabc"},
+    {"y holding a CR LF", OperationId::InsertAfterEach, {"+", "\r\n", {}}, "a\r\nb\r\r\n", "a\r\n+b\r\r\n+"},
+    {"find is case-sensitive", OperationId::FindAndReplace, {{}, "Ab", "x"}, "abAbAB", "abxAB"},
+    {"find removed", OperationId::FindAndReplace, {{}, "ab", ""}, "aabbab", "ab"},
+    {"empty find copies", OperationId::FindAndReplace, {{}, "", "x"}, "abc", "abc"},
+    {"line starts after every LF", OperationId::AddToLineStarts, {"#", {}, {}}, "a\r\nb\nc\rd", "#a\r\n#b\n#c\rd"},
+    {"line starts, empty last line", OperationId::AddToLineStarts, {"#", {}, {}}, "a\r\nb\r\n", "#a\r\n#b\r\n#"},
+    {"line ends before the CR of CR LF", OperationId::AddToLineEnds, {";", {}, {}}, "a\r\nb\r\n", "a;\r\nb;\r\n;"},
+    {"line ends, lone CR is a character", OperationId::AddToLineEnds, {";", {}, {}}, "a\rb\r\r\nc\r", "a\rb\r;\r\nc\r;"},
+    {"line ends, lone LF", OperationId::AddToLineEnds, {";", {}, {}}, "\n\r\n\n", ";\n;\r\n;\n;"},
+    {"line ends, CRs in a row", OperationId::AddToLineEnds, {";", {}, {}}, "\r\r\r\n", "\r\r;\r\n;"},
+    {"prepend text", OperationId::PrependText, {"*", {}, {}}, "ab\r\n", "*ab\r\n"},
     {"first break CR LF far in", OperationId::PrependLineBreak, {}, "abcdef\r\ng\nh", "\r\nabcdef\r\ng\nh"},
     {"first break LF far in", OperationId::PrependLineBreak, {}, "abc\rdef\ng\r\n", "\nabc\rdef\ng\r\n"},
     {"first break at the start", OperationId::PrependLineBreak, {}, "\r\nab", "\r\n\r\nab"},
     {"no break at all", OperationId::PrependLineBreak, {}, "abc\r", "\nabc\r"},
-    {"zero-length source", OperationId::PrependText, {"*", {}, {}, {}}, "", "*empty file"},
-    {"zero-length source, line ends", OperationId::AddToLineEnds, {";", {}, {}, {}}, "", "empty file;"},
+    {"zero-length source", OperationId::PrependText, {"*", {}, {}}, "", "*empty file"},
+    {"zero-length source, line ends", OperationId::AddToLineEnds, {";", {}, {}}, "", "empty file;"},
 };
 
 QByteArray InPieces(const StraddleCase& c, qsizetype piece_size, std::function<qint64(qint64)> reads,
@@ -99,9 +99,9 @@ TEST(PiecewiseRules, OutputGoesOutInPiecesOfBoundedSize) {
   MemorySource input(source);
   MemoryOutput output;
   constexpr qsizetype kPiece = 1024;
-  TransformInPieces(OperationId::AddToLineStarts, {x, {}, {}, {}}, input, ReadFirstPiece(input, kPiece),
+  TransformInPieces(OperationId::AddToLineStarts, {x, {}, {}}, input, ReadFirstPiece(input, kPiece),
                     output, kPiece);
-  EXPECT_EQ(output.content, TransformBytes(OperationId::AddToLineStarts, source, {x, {}, {}, {}}));
+  EXPECT_EQ(output.content, TransformBytes(OperationId::AddToLineStarts, source, {x, {}, {}}));
   EXPECT_LE(output.largestWrite, kPiece);
   EXPECT_FALSE(output.committed);  // committing is the caller's
 }

@@ -72,7 +72,7 @@ TEST_F(StreamedApplyTest, InPlaceRunInAFolderThatTakesNoNewFileReadsTheSourceWho
   ASSERT_TRUE(SetImmutable(locked, true));
   ApplyOperation(files, op::AddToLineStarts{"> "}, source, source, kTinyPiece);
   ASSERT_TRUE(SetImmutable(locked, false));
-  EXPECT_EQ(TempFolder::read(source), TransformBytes(OperationId::AddToLineStarts, text, {"> ", {}, {}, {}}));
+  EXPECT_EQ(TempFolder::read(source), TransformBytes(OperationId::AddToLineStarts, text, {"> ", {}, {}}));
   EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
 }
 

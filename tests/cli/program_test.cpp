@@ -130,21 +130,27 @@ TEST_F(ProgramTest, ADryRunWritesNothingAndPrintsTheCounts) {
   EXPECT_TRUE(outputs().isEmpty());
 }
 
-// A link that points at itself cannot be read; the run says so in one line
-// with the procedure, the step and the file, and goes on.
+// A link that points at itself cannot be read; the run says so in one
+// conventional line naming the file, and goes on. --verbose adds the
+// procedure and step.
 TEST_F(ProgramTest, AnUnreadableSourceFailsWithItsLineAndStatusOne) {
   ASSERT_TRUE(QFile::link(in.file("loop.log"), in.file("loop.log")));
-  const Result result = run({"--batch", "--operation", "line-end", "--text", ";", "--output",
-                             out.path(), "loop.log", "single.csv"});
-  EXPECT_EQ(result.status, 1);
-  const QStringList lines = result.error.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 2) << result.error.toStdString();
-  EXPECT_TRUE(lines[0].startsWith("quillorn: ")) << lines[0].toStdString();
-  EXPECT_TRUE(lines[0].endsWith(" in Tallowin2021/08/31.Form1.PushButton2_Click at line 202: " +
-                                in.file("loop.log")))
-      << lines[0].toStdString();
-  EXPECT_EQ(lines[1], "1 written, 1 failed");
-  EXPECT_EQ(outputs(), QStringList({"single.txt"}));
+  for (const bool verbose : {false, true}) {
+    QStringList arguments{"--batch", "--operation", "line-end", "--text", ";", "--output",
+                          out.path(), "loop.log", "single.csv"};
+    if (verbose) arguments.prepend("--verbose");
+    const Result result = run(arguments);
+    EXPECT_EQ(result.status, 1);
+    const QStringList lines = result.error.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << result.error.toStdString();
+    const QString expected = "quillorn: " + in.file("loop.log") + ": Path not found";
+    if (verbose)
+      EXPECT_EQ(lines[0], expected + " (in Tallowin2021/08/31.Form1.PushButton2_Click at step 202)");
+    else
+      EXPECT_EQ(lines[0], expected);
+    EXPECT_EQ(lines[1], "1 written, 1 failed");
+    EXPECT_EQ(outputs(), QStringList({"single.txt"}));
+  }
 }
 
 TEST_F(ProgramTest, TheWindowWithoutADisplayKeepsItsPlainMessage) {

@@ -16,6 +16,8 @@ struct BatchOptions {
   // Folders given are scanned for "*." + extension; empty: for every file.
   QString extension;
   bool dryRun = false;
+  // Each failure line also names the procedure and step that failed.
+  bool verbose = false;
   QStringList paths;
 };
 

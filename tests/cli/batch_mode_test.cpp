@@ -5,10 +5,11 @@
 
 #include <QDir>
 
-#include "platform/error_report.h"
+#include "batch/batch_steps.h"
+#include "cli/batch_mode.h"
+#include "cli/command_line.h"
+#include "file_list/add_folder_steps.h"
 #include "platform/failure.h"
-#include "shell/batch_mode.h"
-#include "shell/command_line.h"
 #include "support/recording_console.h"
 #include "support/scripted_event_pump.h"
 #include "support/scripted_file_system.h"
@@ -53,8 +54,8 @@ class BatchModeTest : public ::testing::Test {
   }
 
   int run(const Operation& operation, const QStringList& paths, const QString& extension = {},
-          bool dry = false) {
-    const BatchOptions options{operation, out.path(), extension, dry, paths};
+          bool dry = false, bool verbose = false) {
+    const BatchOptions options{operation, out.path(), extension, dry, verbose, paths};
     return RunBatchMode(options, files, pump, console);
   }
 
@@ -85,8 +86,8 @@ TEST_F(BatchModeTest, WithoutExtensionAFolderGivesEveryFile) {
   EXPECT_EQ(output("b.txt"), "\r\nthree\r\nfour");
 }
 
-// The run asks its questions in its own order (search then replacement; y
-// then x; x); each must get the command line's matching text.
+// Each operation reaches the run with the command line's texts in their
+// own roles.
 TEST_F(BatchModeTest, EveryOperationGetsItsOwnTextsFromTheCommandLine) {
   const QByteArray source = "a,b\nc,d";
   const QString path = in.write(QStringLiteral("source.csv"), source);
@@ -111,27 +112,46 @@ TEST_F(BatchModeTest, APathThatDoesNotExistIsReportedCountedAndNotWritten) {
                                        "1 written, 1 failed"}));
 }
 
-TEST_F(BatchModeTest, AFailureIsOneLineWithStepAndFileAndOnlyThatFileCountsFailed) {
+TEST_F(BatchModeTest, AFailureIsOneLineNamingTheSourceAndOnlyThatFileCountsFailed) {
   files.beforeRead = [&](const QString& path) {
     if (path == b) throw Failure(FailureKind::InputOutputError);
   };
   EXPECT_EQ(run(op::AddToLineEnds{";"}, {a, b, notes}), kExitSomeFailed);
   EXPECT_EQ(outputs(), QStringList({"a.txt", "notes.txt"}));
   EXPECT_EQ(errorLines(),
-            QStringList({"quillorn: Device I/O error in " + procedure::kBatchRun +
-                             " at line 202: " + b,
-                         "2 written, 1 failed"}));
+            QStringList({"quillorn: " + b + ": Device I/O error", "2 written, 1 failed"}));
 }
 
-// A file without a dot is written under its whole name, but the run reports
-// the failure of its output name, so it is not counted as written cleanly.
-TEST_F(BatchModeTest, ANameWithoutExtensionIsWrittenAndReported) {
-  const QString readme = in.write(QStringLiteral("README"), "hi");
-  EXPECT_EQ(run(op::PrependText{"> "}, {readme}), kExitSomeFailed);
-  EXPECT_EQ(output("README.txt"), "> hi");
-  EXPECT_EQ(errorLines(), QStringList({"quillorn: File name has no extension in " +
-                                           procedure::kBatchRun + " at line 142: " + readme,
+// A write that fails names the output, not the source it was made from.
+TEST_F(BatchModeTest, AFailedWriteNamesTheOutput) {
+  const QString refused = out.file("notes.txt");
+  files.beforeWrite = [&](const QString& path) {
+    if (path == refused) throw Failure(FailureKind::PermissionDenied);
+  };
+  EXPECT_EQ(run(op::AddToLineEnds{";"}, {a, notes}), kExitSomeFailed);
+  EXPECT_EQ(outputs(), QStringList({"a.txt"}));
+  EXPECT_EQ(errorLines(),
+            QStringList({"quillorn: " + refused + ": Permission denied", "1 written, 1 failed"}));
+}
+
+TEST_F(BatchModeTest, VerboseAlsoNamesTheProcedureAndStep) {
+  files.beforeRead = [](const QString&) { throw Failure(FailureKind::InputOutputError); };
+  EXPECT_EQ(run(op::AddToLineEnds{";"}, {notes}, {}, false, true), kExitSomeFailed);
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: " + notes + ": Device I/O error (in " +
+                                           batch_step::kProcedure + " at step 202)",
                                        "0 written, 1 failed"}));
+}
+
+// A file without a dot is written under its whole name with ".txt" added:
+// it counts as written, and a note says what name it got.
+TEST_F(BatchModeTest, ANameWithoutExtensionIsWrittenCountedAndNoted) {
+  const QString readme = in.write(QStringLiteral("README"), "hi");
+  EXPECT_EQ(run(op::PrependText{"> "}, {readme}), kExitAllWritten);
+  EXPECT_EQ(output("README.txt"), "> hi");
+  EXPECT_EQ(errorLines(),
+            QStringList({"quillorn: " + readme +
+                             ": no extension to replace; written with .txt added to the whole name",
+                         "1 written, 0 failed"}));
 }
 
 TEST_F(BatchModeTest, ADryRunWritesNothingAndPrintsOutputPathsAndCounts) {
@@ -154,8 +174,7 @@ TEST_F(BatchModeTest, ADryRunReportsAReadFailureAtTheStepTheRunWould) {
   files.beforeRead = [](const QString&) { throw Failure(FailureKind::PermissionDenied); };
   EXPECT_EQ(run(op::FindAndReplace{"o", "0"}, {notes}, {}, true), kExitSomeFailed);
   EXPECT_TRUE(console.out.isEmpty());
-  EXPECT_EQ(errorLines(), QStringList({"quillorn: Permission denied in " + procedure::kBatchRun +
-                                           " at line 170: " + notes,
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: " + notes + ": Permission denied",
                                        "0 would be written, 1 failed"}));
 }
 
@@ -164,12 +183,12 @@ TEST_F(BatchModeTest, AFolderWithNothingToProcessSaysSo) {
   EXPECT_EQ(errorLines(), QStringList({"quillorn: no files to process", "0 written, 0 failed"}));
 }
 
-TEST_F(BatchModeTest, AScanFailureIsPrintedWithTheFolderAndCountsAsFailed) {
+TEST_F(BatchModeTest, AScanFailureNamesTheFileAndCountsAsFailed) {
   files.badPath = a;
-  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "log"), kExitSomeFailed);
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "log", false, true), kExitSomeFailed);
   EXPECT_EQ(outputs(), QStringList({"b.txt"}));
-  EXPECT_EQ(errorLines(), QStringList({"quillorn: Device I/O error in " + procedure::kAddFolder +
-                                           " at line 134: " + in.path(),
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: " + a + ": Device I/O error (in " +
+                                           add_folder_step::kProcedure + " at step 134)",
                                        "1 written, 1 failed"}));
 }
 

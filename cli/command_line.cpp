@@ -1,4 +1,4 @@
-#include "shell/command_line.h"
+#include "cli/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -6,54 +6,17 @@
 
 #include "platform/path_tests.h"
 #include "platform/paths.h"
+#include "text_ops/operation_table.h"
 
 namespace quillorn {
 namespace {
 
 using Mode = CommandLine::Mode;
 
-struct OperationName {
-  QLatin1StringView name;
-  OperationId id;
-};
-
-constexpr OperationName kOperationNames[] = {
-    {QLatin1StringView("line-start"), OperationId::AddToLineStarts},
-    {QLatin1StringView("line-end"), OperationId::AddToLineEnds},
-    {QLatin1StringView("before"), OperationId::InsertBeforeEach},
-    {QLatin1StringView("after"), OperationId::InsertAfterEach},
-    {QLatin1StringView("first-line"), OperationId::PrependText},
-    {QLatin1StringView("first-line-break"), OperationId::PrependLineBreak},
-    {QLatin1StringView("replace"), OperationId::FindAndReplace},
-};
-
-std::optional<OperationId> OperationNamed(const QString& name) {
-  for (const OperationName& entry : kOperationNames)
-    if (name == entry.name) return entry.id;
-  return std::nullopt;
-}
-
 QString OperationNames() {
   QStringList names;
-  for (const OperationName& entry : kOperationNames) names.append(entry.name);
+  for (const OperationRow& row : OperationTable()) names.append(row.commandName);
   return names.join(QStringLiteral(", "));
-}
-
-// Which texts an operation takes.
-struct TextsTaken {
-  bool text;
-  bool find;
-  bool replaceWith;
-};
-
-TextsTaken TextsTakenBy(OperationId id) {
-  switch (id) {
-    case OperationId::InsertBeforeEach:
-    case OperationId::InsertAfterEach: return {true, true, false};
-    case OperationId::PrependLineBreak: return {false, false, false};
-    case OperationId::FindAndReplace: return {false, true, true};
-    default: return {true, false, false};
-  }
 }
 
 // The options, each described in HelpText.
@@ -68,13 +31,15 @@ struct Options {
   QCommandLineOption output{QStringLiteral("output"), {}, QStringLiteral("dir")};
   QCommandLineOption extension{QStringLiteral("extension"), {}, QStringLiteral("ext")};
   QCommandLineOption dryRun{QStringLiteral("dry-run")};
+  QCommandLineOption verbose{QStringLiteral("verbose")};
 
   QList<QCommandLineOption> all() const {
-    return {help, version, batch, operation, text, find, replaceWith, output, extension, dryRun};
+    return {help,   version,   batch,  operation, text, find, replaceWith,
+            output, extension, dryRun, verbose};
   }
   // The options that mean something only with --batch.
   QList<QCommandLineOption> batchOnly() const {
-    return {operation, text, find, replaceWith, output, extension, dryRun};
+    return {operation, text, find, replaceWith, output, extension, dryRun, verbose};
   }
 };
 
@@ -118,20 +83,6 @@ std::optional<QStringList> AbsolutePaths(const QStringList& given, const QString
 
 const QString kEmptyPath = QStringLiteral("an empty PATH was given");
 
-Operation OperationOf(OperationId id, const QString& text, const QString& find,
-                      const QString& replace_with) {
-  switch (id) {
-    case OperationId::AddToLineStarts: return op::AddToLineStarts{text};
-    case OperationId::AddToLineEnds: return op::AddToLineEnds{text};
-    case OperationId::InsertBeforeEach: return op::InsertBeforeEach{text, find};
-    case OperationId::InsertAfterEach: return op::InsertAfterEach{text, find};
-    case OperationId::PrependText: return op::PrependText{text};
-    case OperationId::PrependLineBreak: return op::PrependLineBreak{};
-    case OperationId::FindAndReplace: return op::FindAndReplace{find, replace_with};
-  }
-  return op::PrependLineBreak{};
-}
-
 // The operation and its texts; a usage error's message when they do not fit.
 struct OperationChoice {
   std::optional<Operation> operation;
@@ -142,11 +93,11 @@ OperationChoice ChooseOperation(const QCommandLineParser& parser, const Options&
   if (!parser.isSet(o.operation))
     return {std::nullopt, QStringLiteral("--operation is missing (one of: %1)").arg(OperationNames())};
   const QString name = parser.value(o.operation);
-  const std::optional<OperationId> id = OperationNamed(name);
-  if (!id)
+  const OperationRow* row = RowNamed(name);
+  if (!row)
     return {std::nullopt, QStringLiteral("--operation: unknown operation '%1' (one of: %2)")
                               .arg(name, OperationNames())};
-  const TextsTaken taken = TextsTakenBy(*id);
+  const RolesTaken taken = row->roles;
   const std::pair<const QCommandLineOption*, bool> texts[] = {
       {&o.text, taken.text}, {&o.find, taken.find}, {&o.replaceWith, taken.replaceWith}};
   for (const auto& [option, needed] : texts) {
@@ -161,7 +112,7 @@ OperationChoice ChooseOperation(const QCommandLineParser& parser, const Options&
   for (const QCommandLineOption* option : {&o.text, &o.find})
     if (parser.isSet(*option) && parser.value(*option).isEmpty())
       return {std::nullopt, OptionName(*option) + QStringLiteral(" is empty")};
-  return {OperationOf(*id, parser.value(o.text), parser.value(o.find), parser.value(o.replaceWith)),
+  return {row->make({parser.value(o.text), parser.value(o.find), parser.value(o.replaceWith)}),
           QString()};
 }
 
@@ -185,7 +136,7 @@ CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
   CommandLine command;
   command.mode = Mode::Batch;
   command.batch = {*choice.operation, output_folder, parser.value(o.extension),
-                   parser.isSet(o.dryRun), *paths};
+                   parser.isSet(o.dryRun), parser.isSet(o.verbose), *paths};
   return command;
 }
 
@@ -219,45 +170,45 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
 }
 
 QString HelpText() {
+  QString operations;
+  for (const OperationRow& row : OperationTable())
+    operations += QStringLiteral("  %1 %2\n").arg(QString(row.commandName), -18).arg(row.commandHelp);
   return QStringLiteral(
-      "Usage: quillorn [PATH...]\n"
-      "       quillorn --help | --version\n"
-      "       quillorn --batch --operation NAME --output DIR [--text X] [--find Y]\n"
-      "                [--replace-with Z] [--extension EXT] [--dry-run] PATH...\n"
-      "\n"
-      "Adds text to many text files in one run.\n"
-      "\n"
-      "Without --batch, opens the window and adds each PATH to its list as a drop\n"
-      "would: a folder with every file of its whole tree, a file as given.\n"
-      "\n"
-      "With --batch, runs one operation over the PATHs without a window and writes\n"
-      "each result to DIR, under the file's name with its last extension replaced\n"
-      "by .txt. Each failure is printed as one line; a summary line ends the run.\n"
-      "\n"
-      "Operations (--operation NAME):\n"
-      "  line-start         add X to the beginning of each line\n"
-      "  line-end           add X to the end of each line\n"
-      "  before             add X before every Y\n"
-      "  after              add X after every Y\n"
-      "  first-line         add X to the beginning of the first line\n"
-      "  first-line-break   add a line break before the first line\n"
-      "  replace            replace every Y by Z (Z may be empty)\n"
-      "\n"
-      "Options:\n"
-      "  --batch            run without a window\n"
-      "  --operation NAME   the operation to run\n"
-      "  --text X           the text to add\n"
-      "  --find Y           the text to look for\n"
-      "  --replace-with Z   the replacement\n"
-      "  --output DIR       the output folder; it must exist\n"
-      "  --extension EXT    scan folders for files named *.EXT (default: every file)\n"
-      "  --dry-run          write nothing; print each output path and, after a tab,\n"
-      "                     how many places the operation would change\n"
-      "  -h, --help         print this help and exit\n"
-      "  --version          print the version and exit\n"
-      "\n"
-      "Exit status: 0 when every file was written, 1 when some failed,\n"
-      "2 when the command line is wrong.\n");
+             "Usage: quillorn [PATH...]\n"
+             "       quillorn --help | --version\n"
+             "       quillorn --batch --operation NAME --output DIR [--text X] [--find Y]\n"
+             "                [--replace-with Z] [--extension EXT] [--dry-run] [--verbose] PATH...\n"
+             "\n"
+             "Adds text to many text files in one run.\n"
+             "\n"
+             "Without --batch, opens the window and adds each PATH to its list as a drop\n"
+             "would: a folder with every file of its whole tree, a file as given.\n"
+             "\n"
+             "With --batch, runs one operation over the PATHs without a window and writes\n"
+             "each result to DIR, under the file's name with its last extension replaced\n"
+             "by .txt. Each failure is printed as one line naming the path that failed;\n"
+             "a summary line ends the run.\n"
+             "\n"
+             "Operations (--operation NAME):\n") +
+         operations +
+         QStringLiteral(
+             "\n"
+             "Options:\n"
+             "  --batch            run without a window\n"
+             "  --operation NAME   the operation to run\n"
+             "  --text X           the text to add\n"
+             "  --find Y           the text to look for\n"
+             "  --replace-with Z   the replacement\n"
+             "  --output DIR       the output folder; it must exist\n"
+             "  --extension EXT    scan folders for files named *.EXT (default: every file)\n"
+             "  --dry-run          write nothing; print each output path and, after a tab,\n"
+             "                     how many places the operation would change\n"
+             "  --verbose          name the procedure and step of each failure\n"
+             "  -h, --help         print this help and exit\n"
+             "  --version          print the version and exit\n"
+             "\n"
+             "Exit status: 0 when every file was written, 1 when some failed,\n"
+             "2 when the command line is wrong.\n");
 }
 
 QString VersionText() { return QStringLiteral("quillorn " QUILLORN_VERSION "\n"); }

@@ -11,7 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/process_start.h"
-#include "shell/command_line.h"
+#include "cli/command_line.h"
 #include "support/temp_files.h"
 
 namespace quillorn {

@@ -1,0 +1,34 @@
+#include "batch/window_batch_run.h"
+
+#include "batch/batch_window.h"
+#include "platform/application_title.h"
+#include "platform/dialogs.h"
+
+namespace quillorn {
+
+int WindowFrontEnd::fileCount() { return window_.fileCount(); }
+QString WindowFrontEnd::fileAt(int index) { return window_.fileAt(index); }
+QString WindowFrontEnd::outputFolder() { return window_.outputFolderText(); }
+void WindowFrontEnd::rowAtHand(int index, const QString& source) { window_.rowAtHand(index, source); }
+void WindowFrontEnd::showBusyPointer() { window_.showBusyPointer(); }
+void WindowFrontEnd::showDefaultPointer() { window_.showDefaultPointer(); }
+void WindowFrontEnd::setProgressValue(double percent) { window_.setProgressValue(percent); }
+void WindowFrontEnd::setProgressText(const QString& text) { window_.setProgressText(text); }
+void WindowFrontEnd::showProgressIfDue() { window_.showProgressIfDue(); }
+void WindowFrontEnd::showProgressNow() { window_.showProgressNow(); }
+
+void WindowFrontEnd::showMessage(const QString& text) {
+  dialogs_.showMessage(text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
+}
+
+WindowBatchRun::WindowBatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs,
+                               EventPump& pump)
+    : front_(window, dialogs),
+      errors_(dialogs),
+      input_(window, dialogs, errors_),
+      run_(front_, input_, errors_, files, pump) {
+  // A failure report must find the window showing the file that failed.
+  errors_.setBeforeReport([shown = &window] { shown->showProgressNow(); });
+}
+
+}  // namespace quillorn

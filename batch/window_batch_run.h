@@ -1,0 +1,54 @@
+#pragma once
+
+#include "batch/batch_run.h"
+#include "batch/prompted_operation.h"
+#include "batch/run_front_end.h"
+#include "platform/error_report.h"
+
+namespace quillorn {
+
+class BatchWindow;
+class Dialogs;
+
+// The main window as a run's front end: its list, output folder, pointer and
+// progress bar, and its messages in plain boxes titled with the application
+// title.
+class WindowFrontEnd : public RunFrontEnd {
+ public:
+  WindowFrontEnd(BatchWindow& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+
+  int fileCount() override;
+  QString fileAt(int index) override;
+  QString outputFolder() override;
+  void rowAtHand(int index, const QString& source) override;
+  void showBusyPointer() override;
+  void showDefaultPointer() override;
+  void setProgressValue(double percent) override;
+  void setProgressText(const QString& text) override;
+  void showProgressIfDue() override;
+  void showProgressNow() override;
+  void showMessage(const QString& text) override;
+
+ private:
+  BatchWindow& window_;
+  Dialogs& dialogs_;
+};
+
+// "Start Adding Text To All Files": the batch run with the window's
+// selector and input box for its operation, and each failure in the error
+// box, shown once the window shows the file that failed.
+class WindowBatchRun {
+ public:
+  WindowBatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump);
+
+  void setLookAheadLimits(LookAheadLimits limits) { run_.setLookAheadLimits(limits); }
+  void run() { run_.run(); }
+
+ private:
+  WindowFrontEnd front_;
+  ErrorBox errors_;
+  PromptedOperation input_;
+  BatchRun run_;
+};
+
+}  // namespace quillorn

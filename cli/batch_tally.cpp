@@ -1,0 +1,111 @@
+#include "cli/batch_tally.h"
+
+#include <algorithm>
+
+#include "file_list/file_list_model.h"
+#include "platform/console.h"
+
+namespace quillorn {
+namespace {
+
+const QString kProgram = QStringLiteral("quillorn: ");
+// Back to the line's start and erase it, on any terminal that knows ANSI.
+const QString kEraseLine = QStringLiteral("\r\x1b[K");
+// Room for the progress line on a narrow terminal: a longer line would wrap,
+// and the next redraw could only erase its last part.
+constexpr qsizetype kProgressWidth = 72;
+
+QString ElidedAtStart(const QString& text, qsizetype width) {
+  if (text.size() <= width) return text;
+  return QStringLiteral("...") + text.right(width - 3);
+}
+
+// A line break in a name would split its line in two.
+QString OnOneLine(QString text) {
+  text.replace(u'\r', u' ');
+  text.replace(u'\n', u' ');
+  return text;
+}
+
+QString ReasonOf(const FailureReport& report) {
+  // The file is still written, under its whole name with ".txt" added.
+  if (report.kind == FailureKind::NoExtension)
+    return QStringLiteral("no extension to replace; written with .txt added to the whole name");
+  return report.description;
+}
+
+}  // namespace
+
+BatchTally::BatchTally(Console& console, bool verbose)
+    : console_(console), terminal_(console.errorIsTerminal()), verbose_(verbose) {}
+
+void BatchTally::beginRows(int count) {
+  rows_ = count;
+  currentRow_ = 0;
+  written_ = failed_ = skipped_ = 0;
+}
+
+void BatchTally::rowAtHand(int index, const QString& path) {
+  currentRow_ = index;
+  currentPath_ = path;
+  showProgress();
+}
+
+void BatchTally::rowFinished(int /*index*/, RowOutcome outcome) {
+  switch (outcome) {
+    case RowOutcome::Written: ++written_; break;
+    case RowOutcome::Failed: ++failed_; break;
+    case RowOutcome::Skipped: ++skipped_; break;
+  }
+  currentRow_ = 0;
+}
+
+void BatchTally::report(const FailureReport& report) {
+  QString line = kProgram;
+  if (!report.path.isEmpty()) line += report.path + QStringLiteral(": ");
+  line += ReasonOf(report);
+  if (verbose_)
+    line += QStringLiteral(" (in %1 at step %2)").arg(report.procedure).arg(report.step);
+  printLine(OnOneLine(line));
+  if (currentRow_ == 0) ++otherFailures_;
+}
+
+void BatchTally::reportMissingPath(const QString& path) {
+  printLine(OnOneLine(kProgram + path + QStringLiteral(": no such file or folder")));
+  ++otherFailures_;
+}
+
+void BatchTally::reportNothingToDo() { printLine(kProgram + QStringLiteral("no files to process")); }
+
+void BatchTally::printSummary(bool dry) {
+  const QString done = dry ? QStringLiteral("would be written") : QStringLiteral("written");
+  QString summary = QStringLiteral("%1 %2, %3 failed").arg(written()).arg(done).arg(failed());
+  if (skipped_ > 0) summary += QStringLiteral(", %1 skipped").arg(skipped_);
+  printLine(summary);
+}
+
+void BatchTally::printLine(const QString& line) {
+  clearProgress();
+  console_.writeError(line + u'\n');
+}
+
+void BatchTally::showProgress() {
+  if (!terminal_) return;
+  const QString count = QStringLiteral("%1/%2 ").arg(currentRow_).arg(rows_);
+  console_.writeError(kEraseLine + count +
+                      ElidedAtStart(OnOneLine(currentPath_),
+                                    std::max<qsizetype>(kProgressWidth - count.size(), 10)));
+  progressShown_ = true;
+}
+
+void BatchTally::clearProgress() {
+  if (!progressShown_) return;
+  console_.writeError(kEraseLine);
+  progressShown_ = false;
+}
+
+int ConsoleFrontEnd::fileCount() { return list_.count(); }
+
+QString ConsoleFrontEnd::fileAt(int index) { return list_.textAt(index); }
+
+}  // namespace quillorn

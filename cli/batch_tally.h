@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "batch/run_front_end.h"
+#include "platform/failure_sink.h"
+
+namespace quillorn {
+
+class Console;
+
+// What the batch mode prints on standard error, and the count behind its
+// summary: each failure as one line, "quillorn: PATH: reason", naming the
+// path that failed (with the procedure and step when verbose), a progress
+// line redrawn in place while standard error is a terminal, and the line
+// "N written, M failed".
+//
+// The summary counts files: a row is written when its output was written,
+// failed when a failure kept it from being written. A failure outside any
+// row (a path that does not exist, a folder that could not be scanned)
+// counts as one failed file more, since files may be missing for it.
+class BatchTally : public FailureSink {
+ public:
+  BatchTally(Console& console, bool verbose);
+
+  // The rows of the list, numbered from 1; resets what was counted of rows.
+  void beginRows(int count);
+  void rowAtHand(int index, const QString& path);
+  void rowFinished(int index, RowOutcome outcome);
+
+  void report(const FailureReport& report) override;
+  void reportMissingPath(const QString& path);
+  void reportNothingToDo();
+
+  int written() const { return written_; }
+  int failed() const { return failed_ + otherFailures_; }
+  int skipped() const { return skipped_; }
+  // Clears the progress line and prints the summary; dry says that nothing
+  // was written.
+  void printSummary(bool dry);
+
+ private:
+  void printLine(const QString& line);
+  void showProgress();
+  void clearProgress();
+
+  Console& console_;
+  const bool terminal_;
+  const bool verbose_;
+  bool progressShown_ = false;
+  int rows_ = 0;
+  int currentRow_ = 0;  // 0: no row at hand
+  QString currentPath_;
+  int written_ = 0;
+  int failed_ = 0;
+  int skipped_ = 0;
+  int otherFailures_ = 0;
+};
+
+// The run's front end in the terminal: the collected list, the output folder
+// of the command line, and the tally for the rows' progress and outcomes.
+class FileListModel;
+class ConsoleFrontEnd : public RunFrontEnd {
+ public:
+  ConsoleFrontEnd(const FileListModel& list, QString output_folder, BatchTally& tally)
+      : list_(list), outputFolder_(std::move(output_folder)), tally_(tally) {}
+
+  int fileCount() override;
+  QString fileAt(int index) override;
+  QString outputFolder() override { return outputFolder_; }
+  void rowAtHand(int index, const QString& source) override { tally_.rowAtHand(index, source); }
+  void rowFinished(int index, RowOutcome outcome) override { tally_.rowFinished(index, outcome); }
+
+ private:
+  const FileListModel& list_;
+  QString outputFolder_;
+  BatchTally& tally_;
+};
+
+}  // namespace quillorn

@@ -1,0 +1,89 @@
+#pragma once
+
+// One row per operation: everything the program knows of an operation apart
+// from its type (text_ops/operation_types.h) and its rule (text_ops/rules.h).
+// Whatever differs between operations is read from here, so a new operation
+// is a new type, a new rule and a new row.
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "text_ops/operation_types.h"
+
+namespace quillorn {
+
+class PiecewiseRule;
+
+// How the window asks for an operation's texts, each in the input box.
+enum class TextPrompts {
+  None,                 // nothing to ask
+  Text,                 // "Enter text to add: "; a blank answer skips the file
+  FindThenText,         // "Enter y: ", then "Enter x: "; a blank answer skips the file
+  FindThenReplacement,  // the search text, then its replacement; both may be empty
+};
+
+// The step numbers of an operation's branch of the batch run, as its failure
+// reports show them. A branch with one text uses only the first pair; the
+// find-and-replace branch keeps both answers in one step (keepFirst).
+struct OperationSteps {
+  int askFirst = 0;
+  int keepFirst = 0;
+  int askSecond = 0;
+  int keepSecond = 0;
+  int apply = 0;
+};
+
+// What a dry run counts as one change.
+enum class ChangesCounted {
+  PerLine,  // every line, an empty last line too
+  Once,     // the start of the text
+  PerFind,  // every occurrence of the text looked for, never overlapping
+};
+
+// Which roles an operation's texts fill.
+struct RolesTaken {
+  bool text = false;
+  bool find = false;
+  bool replaceWith = false;
+};
+
+struct OperationRow {
+  OperationId id;
+  QLatin1StringView commandName;  // --operation NAME
+  QLatin1StringView commandHelp;  // what --help says it does
+  QString label;                  // the selector's entry
+  QString matchPattern;           // lower case; recognises the selector's text
+  RolesTaken roles;
+  TextPrompts prompts;
+  OperationSteps steps;
+  ChangesCounted counted;
+  // The rule in pieces needs the source's first line break before it starts.
+  bool looksForFirstBreak;
+  QString (*wholeText)(const QString& text, const RoleTexts<QString>& texts);
+  QByteArray (*wholeBytes)(const QByteArray& text, const RoleTexts<QByteArray>& texts);
+  std::unique_ptr<PiecewiseRule> (*inPieces)(const RoleTexts<QByteArray>& texts,
+                                             const QByteArray& first_break);
+  Operation (*make)(const OperationTexts& texts);
+};
+
+// The rows in the order of OperationId.
+const std::array<OperationRow, 7>& OperationTable();
+const OperationRow& RowOf(OperationId id);
+const OperationRow& RowOf(const Operation& operation);
+
+// The operation whose command-line name is name.
+const OperationRow* RowNamed(const QString& name);
+
+// The selector's entries in their order: an operation, or a separator
+// (nothing).
+const std::array<std::optional<OperationId>, 9>& SelectorLayout();
+
+// The order in which the selector's text is tested against the patterns;
+// it matters only for a text that holds more than one of them.
+const std::array<OperationId, 7>& RecognitionOrder();
+
+}  // namespace quillorn
