@@ -115,7 +115,7 @@ test_with_sanitizers() {
   check_build_folder "$dir"
   CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLORN_SANITIZE=ON >/dev/null
-  cmake --build "$dir" -j"$(nproc)" --target quillorn_tests quillorn
+  cmake --build "$dir" -j"$(nproc)" --target quillorn_core_tests quillorn_ui_tests quillorn
   (
     cd "$dir"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,4 +1,4 @@
-#include "platform/qt_desktop.h"
+#include "platform_gui/qt_desktop.h"
 
 #include <QDesktopServices>
 #include <QStandardPaths>

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "platform/qt_dialogs.h"
+#include "platform_gui/qt_dialogs.h"
 #include "tests/support/modal_driver.h"
 
 namespace quillorn::testing {

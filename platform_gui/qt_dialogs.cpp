@@ -1,4 +1,4 @@
-#include "platform/qt_dialogs.h"
+#include "platform_gui/qt_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/qt_dialogs.h"
+#include "platform_gui/qt_dialogs.h"
 #include "platform/application_title.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/modal_driver.h"
