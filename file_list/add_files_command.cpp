@@ -1,6 +1,7 @@
 #include "file_list/add_files_command.h"
 
 #include "file_list/add_files.h"
+#include "file_list/add_files_steps.h"
 #include "file_list/file_list_model.h"
 #include "platform/application_title.h"
 #include "platform/dialogs.h"
@@ -10,17 +11,12 @@
 namespace quillorn {
 namespace {
 
-namespace step {
-constexpr int kOpenDialog = 112;
-constexpr int kStopWhenCancelled = 114;
-constexpr int kRowsOfChoice = 116;
-constexpr int kAppendRow = 140;
-}  // namespace step
+namespace step = add_files_step;
 
 }  // namespace
 
 AddFilesCommand::AddFilesCommand(Platform& platform, FileListModel& list)
-    : platform_(platform), list_(list), procedure_(platform.dialogs, procedure::kAddFiles) {}
+    : platform_(platform), list_(list), procedure_(platform.dialogs, step::kProcedure) {}
 
 void AddFilesCommand::run() {
   Platform& p = platform_;

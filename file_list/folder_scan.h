@@ -6,11 +6,11 @@
 // How the commands use it:
 //
 // - "Add All File(s) In Folder" runs, inside its own reporting procedure
-//   (procedure::kAddFolder), after the prompt and the picker and with the
+//   (add_folder_step::kProcedure), after the prompt and the picker and with the
 //   busy pointer shown:
 //
 //       ErrorBox errors(dialogs);
-//       ReportingProcedure report(errors, procedure::kAddFolder);
+//       ReportingProcedure report(errors, add_folder_step::kProcedure);
 //       FolderScanContext scan{files, pump, errors, list};
 //       if (AddFolderTree(scan, folder, "*." + answer, &report) ==
 //           ScanEnd::WindowClosed)

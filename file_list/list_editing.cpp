@@ -15,8 +15,10 @@ void ClearFileList(FileListModel& list, bool busy) {
 }
 
 void ClearListCommand(Dialogs& dialogs, FileListModel& list, bool busy) {
-  constexpr int kClearList = 100;  // the procedure's one step
-  ReportingProcedure(dialogs, procedure::kClearList).step(kClearList, [&] {
+  // The procedure and its one step.
+  const QString procedure = QStringLiteral("Tallowin2021/08/31.Form1.PushButton7_Click");
+  constexpr int kClearList = 100;
+  ReportingProcedure(dialogs, procedure).step(kClearList, [&] {
     ClearFileList(list, busy);
   });
 }

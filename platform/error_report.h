@@ -108,15 +108,9 @@ class ReportingProcedure {
 // because it cannot fail; it does nothing.
 constexpr void UnreportedStep(int /*line*/) {}
 
-// Procedure identifiers as the failure report shows them.
+// The identifier of the folder listing's own procedure, which every floor
+// that scans a folder reports under.
 namespace procedure {
-inline const QString kFormLoad = QStringLiteral("Tallowin2021/08/31.Form1.Form_Load");
-inline const QString kAddFolder = QStringLiteral("Tallowin2021/08/31.Form1.PushButton1_Click");
-inline const QString kBatchRun = QStringLiteral("Tallowin2021/08/31.Form1.PushButton2_Click");
-inline const QString kLoadSamples = QStringLiteral("Tallowin2021/08/31.Form1.PushButton3_Click");
-inline const QString kAddFiles = QStringLiteral("Tallowin2021/08/31.Form1.PushButton4_Click");
-inline const QString kChooseOutputFolder = QStringLiteral("Tallowin2021/08/31.Form1.PushButton5_Click");
-inline const QString kClearList = QStringLiteral("Tallowin2021/08/31.Form1.PushButton7_Click");
 inline const QString kSubDirectories =
     QStringLiteral("Corvanet2021/08/31.AddFolder.GetSubDirectories2016");
 }  // namespace procedure

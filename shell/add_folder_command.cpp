@@ -24,7 +24,7 @@ AddFolderCommand::AddFolderCommand(Platform& platform, FileListModel& list,
       list_(list),
       window_(window),
       errors_(platform.dialogs),
-      procedure_(errors_, procedure::kAddFolder) {}
+      procedure_(errors_, kProcedure) {}
 
 void AddFolderCommand::run() {
   Platform& p = platform_;

@@ -2,27 +2,21 @@
 
 #include "platform/dialogs.h"
 #include "platform/platform.h"
+#include "shell/choose_output_folder_steps.h"
 #include "shell/output_folder.h"
 #include "shell/settings.h"
 
 namespace quillorn {
 namespace {
 
-namespace step {
-constexpr int kPickFolder = 100;
-constexpr int kStopWhenCancelled = 102;
-constexpr int kStoreChosenFolder = 104;
-constexpr int kTestFinalSeparator = 104;
-constexpr int kSetFieldAddingSeparator = 106;
-constexpr int kSetFieldAsChosen = 108;
-}  // namespace step
+namespace step = choose_output_folder_step;
 
 }  // namespace
 
 ChooseOutputFolderCommand::ChooseOutputFolderCommand(Platform& platform, OutputFolderWindow& window)
     : platform_(platform),
       window_(window),
-      procedure_(platform.dialogs, procedure::kChooseOutputFolder) {}
+      procedure_(platform.dialogs, step::kProcedure) {}
 
 void ChooseOutputFolderCommand::run() {
   SettingsStore& settings = platform_.settings;

@@ -8,7 +8,7 @@
 //       if (!RecordSampleFiles(platform)) return;  // window closed
 //
 // and "Load Sample/Example Files" runs, as the only step (line 100) of its
-// reporting procedure (procedure::kLoadSamples):
+// reporting procedure (load_samples_step::kProcedure):
 //
 //     report.step(100, [&] { closed = !LoadSampleFiles(platform, list); });
 //

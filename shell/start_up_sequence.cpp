@@ -6,6 +6,7 @@
 #include "shell/sample_files.h"
 #include "shell/settings.h"
 #include "shell/start_up.h"
+#include "shell/start_up_steps.h"
 #include "shell/start_up_window.h"
 #include "shell/stored_choices.h"
 #include "text_ops/catalogue.h"
@@ -13,28 +14,12 @@
 namespace quillorn {
 namespace {
 
-// Step numbers of the start-up sequence.
-namespace step {
-constexpr int kCaptionIconAndTitle = 102;
-constexpr int kSkin = 104;
-constexpr int kFindHandCursor = 106;
-constexpr int kLoadHandCursor = 108;
-constexpr int kVisitWebSite = 110;
-constexpr int kRecordSamples = 110;
-constexpr int kRecordSamplesAgain = 126;
-constexpr int kAddListColumn = 128;
-constexpr int kSetListColumnWidth = 130;
-constexpr int kFirstSelectorEntry = 132;  // then one step every 2 per entry
-constexpr int kRestoreSelector = 150;
-constexpr int kRestoreOption1 = 152;
-constexpr int kRestoreOption2 = 154;
-constexpr int kRestoreOutputFolder = 156;
-}  // namespace step
+namespace step = start_up_step;
 
 }  // namespace
 
 StartUpSequence::StartUpSequence(StartUpWindow& window, Platform& platform)
-    : window_(window), platform_(platform), procedure_(platform.dialogs, procedure::kFormLoad) {}
+    : window_(window), platform_(platform), procedure_(platform.dialogs, step::kProcedure) {}
 
 void StartUpSequence::run() {
   procedure_.step(step::kCaptionIconAndTitle, [&] { window_.setCaption(); });

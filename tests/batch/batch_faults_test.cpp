@@ -12,9 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "batch/batch_steps.h"
 #include "file_list/file_list_model.h"
-#include "platform/real_file_system.h"
 #include "platform/error_report.h"
+#include "platform/real_file_system.h"
 #include "support/temp_files.h"
 #include "ui/form1.h"
 #include "ui/form1_fixture.h"
@@ -66,7 +67,7 @@ class BatchFaultsTest : public testing::Form1Test {
     form->startButton()->click();
   }
   QString report(int line, const QString& description) const {
-    return ApplicationErrorText(procedure::kBatchRun, line, description);
+    return ApplicationErrorText(batch_step::kProcedure, line, description);
   }
   QStringList messages() const { return test.dialogs.messages(); }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch/batch_steps.h"
 #include "batch/window_batch_run.h"
 #include "platform/application_title.h"
 #include "platform/error_report.h"
@@ -42,7 +43,7 @@ QString LabelOf(OperationId id) {
 }
 
 QString Report(int step, const QString& description) {
-  return ApplicationErrorText(procedure::kBatchRun, step, description);
+  return ApplicationErrorText(batch_step::kProcedure, step, description);
 }
 
 class BatchRunHeadlessTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "batch/batch_steps.h"
 #include "file_list/file_list_model.h"
 #include "platform/error_report.h"
 #include "support/temp_files.h"
@@ -97,7 +98,7 @@ TEST_F(BatchRunTest, SameChangeForAllFilesAsksOnceAndWritesEveryFile) {
   EXPECT_EQ(output("a.txt"), QByteArray("> 1\r\n> 2"));
   EXPECT_EQ(output("b.txt"), QByteArray("> 3\n> "));
   EXPECT_EQ(output("c.txt"), QByteArray("> 4"));  // a name without "." is still written
-  EXPECT_EQ(messages(), (QStringList{ApplicationErrorText(procedure::kBatchRun, 142,
+  EXPECT_EQ(messages(), (QStringList{ApplicationErrorText(batch_step::kProcedure, 142,
                                                           "File name has no extension"),
                                      "Done."}));
   EXPECT_EQ(form->progressBar()->value(), 0);
@@ -226,8 +227,8 @@ TEST_F(BatchRunTest, FailuresAreReportedAtTheirStepAndTheRunGoesOn) {
   answer({"#"});
   start();
   EXPECT_EQ(messages(),
-            (QStringList{ApplicationErrorText(procedure::kBatchRun, 186, "Permission denied"),
-                         ApplicationErrorText(procedure::kBatchRun, 186, "Disk full"), "Done."}));
+            (QStringList{ApplicationErrorText(batch_step::kProcedure, 186, "Permission denied"),
+                         ApplicationErrorText(batch_step::kProcedure, 186, "Disk full"), "Done."}));
   EXPECT_FALSE(outputExists("unreadable.txt"));
   EXPECT_EQ(output("full.txt"), QByteArray("old output"));
   EXPECT_EQ(output("fine.txt"), QByteArray("#c"));
@@ -242,10 +243,10 @@ TEST_F(BatchRunTest, RowsRemovedDuringTheRunAreReportedNotRead) {
   };
   start();
   EXPECT_EQ(messages(),
-            (QStringList{ApplicationErrorText(procedure::kBatchRun, 120, "Division by zero"),
-                         ApplicationErrorText(procedure::kBatchRun, 122, "Subscript out of range"),
-                         ApplicationErrorText(procedure::kBatchRun, 120, "Division by zero"),
-                         ApplicationErrorText(procedure::kBatchRun, 122, "Subscript out of range"),
+            (QStringList{ApplicationErrorText(batch_step::kProcedure, 120, "Division by zero"),
+                         ApplicationErrorText(batch_step::kProcedure, 122, "Subscript out of range"),
+                         ApplicationErrorText(batch_step::kProcedure, 120, "Division by zero"),
+                         ApplicationErrorText(batch_step::kProcedure, 122, "Subscript out of range"),
                          "Entry is blank"}));
   EXPECT_FALSE(outputExists("a.txt"));
 }

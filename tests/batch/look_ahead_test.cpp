@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "batch/batch_steps.h"
 #include "batch/window_batch_run.h"
 #include "platform/error_report.h"
 #include "support/fake_batch_window.h"
@@ -82,7 +83,7 @@ TEST_P(LookAheadTest, OutputsAndReportsKeepTheListOrder) {
   }
   run();
 
-  const QString loop_report = ApplicationErrorText(procedure::kBatchRun, kApplyLineStarts,
+  const QString loop_report = ApplicationErrorText(batch_step::kProcedure, kApplyLineStarts,
                                                    QStringLiteral("Path not found"));
   EXPECT_EQ(dialogs.messages(), QStringList({loop_report, loop_report, "Done."}));
   EXPECT_EQ(TempFolder::read(out.file("f01.txt")), QByteArray("> 1\n> "));

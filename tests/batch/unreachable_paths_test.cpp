@@ -13,6 +13,7 @@
 #include <QFile>
 #include <functional>
 
+#include "batch/batch_steps.h"
 #include "batch/window_batch_run.h"
 #include "platform/error_report.h"
 #include "support/fake_batch_window.h"
@@ -103,7 +104,7 @@ TEST_P(UnreachableSourceTest, IsReportedAtTheApplyStepAndTheOldOutputStays) {
   ASSERT_FALSE(dialogs.messages().isEmpty());
   const QString report = dialogs.messages().first();
   EXPECT_TRUE(report.contains(
-      QStringLiteral("%1 at line %2").arg(procedure::kBatchRun).arg(kApplyLineStarts)))
+      QStringLiteral("%1 at line %2").arg(batch_step::kProcedure).arg(kApplyLineStarts)))
       << report.toStdString();
   EXPECT_FALSE(report.startsWith(QStringLiteral("File not found"))) << report.toStdString();
 }
@@ -133,7 +134,7 @@ TEST(UnreachableOutputFolder, IsReportedAndTheRunEndsWithoutWriting) {
 
   ASSERT_EQ(dialogs.messages().size(), 1);
   EXPECT_EQ(dialogs.messages().first(),
-            ApplicationErrorText(procedure::kBatchRun, kCheckOutputFolder, "Permission denied"));
+            ApplicationErrorText(batch_step::kProcedure, kCheckOutputFolder, "Permission denied"));
   EXPECT_TRUE(dialogs.prompts().isEmpty());
   EXPECT_FALSE(QFile::exists(parent.file("locked/out/a.txt")));
 }

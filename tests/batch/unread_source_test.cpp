@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "batch/batch_steps.h"
 #include "batch/window_batch_run.h"
 #include "platform/error_report.h"
 #include "support/fake_batch_window.h"
@@ -62,7 +63,7 @@ TEST_P(UnreadSourceTest, IsNeverReplacedBeforeItsTurn) {
   EXPECT_EQ(messages.takeLast(), QStringLiteral("Done."));
   QStringList reports;
   if (GetParam().firstRowRefused)
-    reports << ApplicationErrorText(procedure::kBatchRun, kApplyLineStarts, kNotWritten);
+    reports << ApplicationErrorText(batch_step::kProcedure, kApplyLineStarts, kNotWritten);
   EXPECT_EQ(messages, reports);
   EXPECT_EQ(TempFolder::read(folder.file("notes.txt")), GetParam().notesTxtAfter);
   EXPECT_EQ(TempFolder::read(folder.file("notes.md")), QByteArray("md\n"));

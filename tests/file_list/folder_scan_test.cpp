@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "file_list/add_folder_steps.h"
 #include "file_list/folder_scan_fixture.h"
 #include "platform/code_page.h"
 #include "platform/error_report.h"
@@ -131,11 +132,11 @@ TEST_F(FolderScanTest, WithAReportingProcedureAFailingFileIsReportedAndTheScanGo
   tree.file("a.txt");
   tree.file("b.txt");
   files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
-  ReportingProcedure report(platform.dialogs, procedure::kAddFolder);
+  ReportingProcedure report(platform.dialogs, add_folder_step::kProcedure);
   ASSERT_EQ(AddFolderTree(scan, tree.root(), "*.*", &report), ScanEnd::Finished);
   EXPECT_EQ(rows(), QStringList({"b.txt"}));
   EXPECT_EQ(platform.dialogs.messages(),
-            QStringList({ApplicationErrorText(procedure::kAddFolder, 134,
+            QStringList({ApplicationErrorText(add_folder_step::kProcedure, 134,
                                               DescriptionOf(FailureKind::PermissionDenied))}));
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/error_report.h"
+#include "shell/choose_output_folder_steps.h"
+#include "shell/start_up_steps.h"
 #include "tests/support/test_platform.h"
 
 namespace quillorn::testing {
@@ -8,7 +10,7 @@ namespace {
 
 TEST(FailureReportTest, MessageNamesProcedureAndLineAndAsksForAScreenshot) {
   ScriptedDialogs dialogs;
-  ShowApplicationError(dialogs, procedure::kChooseOutputFolder, 100, "Path not found");
+  ShowApplicationError(dialogs, choose_output_folder_step::kProcedure, 100, "Path not found");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const ShownDialog& box = dialogs.shown[0];
   EXPECT_EQ(box.text,
@@ -27,7 +29,7 @@ TEST(FailureReportTest, EmptyDescriptionStartsTheMessageWithTheLineBreak) {
 
 TEST(FailureReportTest, FailingStepIsReportedWithItsNumberAndTheNextStepStillRuns) {
   ScriptedDialogs dialogs;
-  ReportingProcedure load(dialogs, procedure::kFormLoad);
+  ReportingProcedure load(dialogs, start_up_step::kProcedure);
   QStringList ran;
   EXPECT_TRUE(load.step(102, [&] { ran << "first"; }));
   EXPECT_FALSE(load.step(104, [&] {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "file_list/add_folder_steps.h"
 #include "platform/application_title.h"
 #include "platform/error_report.h"
 #include "shell/settings.h"
@@ -132,7 +133,7 @@ TEST_F(AddFolderTest, AFailureIsReportedAndTheCommandStillEnds) {
   files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
   addFolder("txt", tree.root());
   EXPECT_EQ(test.dialogs.messages(),
-            QStringList({ApplicationErrorText(procedure::kAddFolder, 134,
+            QStringList({ApplicationErrorText(add_folder_step::kProcedure, 134,
                                               DescriptionOf(FailureKind::PermissionDenied))}));
   EXPECT_EQ(rows(), QStringList({"b.txt"}));
   EXPECT_EQ(form->windowPointer(), WindowPointer::Default);

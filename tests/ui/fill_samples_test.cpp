@@ -7,6 +7,7 @@
 
 #include "platform/application_title.h"
 #include "platform/error_report.h"
+#include "shell/load_samples_steps.h"
 #include "shell/sample_files.h"
 #include "shell/settings.h"
 #include "tests/ui/fill_fixture.h"
@@ -79,7 +80,7 @@ TEST_F(LoadSamplesTest, AFailureIsReportedUnderTheButtonAtLine100) {
   form->loadSamplesButton()->click();
   test.pump.onPump = nullptr;
   EXPECT_EQ(test.dialogs.messages(),
-            QStringList({ApplicationErrorText(procedure::kLoadSamples, 100,
+            QStringList({ApplicationErrorText(load_samples_step::kProcedure, 100,
                                               DescriptionOf(FailureKind::OutOfMemory))}));
   EXPECT_TRUE(questions().isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "file_list/file_list_model.h"
 #include "platform/error_report.h"
 #include "platform/product.h"
+#include "shell/start_up_steps.h"
 #include "support/temp_files.h"
 #include "ui/form1.h"
 #include "ui/form1_fixture.h"
@@ -82,7 +83,7 @@ TEST_F(FormLoadTest, BadStoredIndexCostsOneReportAndTheRestIsRestored) {
   test.settings.values = {{"Snapshot", "kept"}, {"Combo1", "12"}, {"Option2", "True"},
                           {"Output Folder", "/srv/out"}};
   createForm();
-  EXPECT_EQ(reports(), QStringList{ApplicationErrorText(procedure::kFormLoad, 150,
+  EXPECT_EQ(reports(), QStringList{ApplicationErrorText(start_up_step::kProcedure, 150,
                                                         "Invalid procedure call or argument")});
   EXPECT_TRUE(form->eachFileOption()->isChecked());
   EXPECT_EQ(form->outputFolderField()->text(), "/srv/out");
@@ -92,7 +93,7 @@ TEST_F(FormLoadTest, NoDesktopOrHomeFolderIsReportedAndTheFieldKeepsItsText) {
   test.desktop.home.clear();
   test.settings.values = {{"Snapshot", "kept"}, {"Output Folder", "/srv/out"}};
   createForm();
-  EXPECT_EQ(reports(), QStringList{ApplicationErrorText(procedure::kFormLoad, 156,
+  EXPECT_EQ(reports(), QStringList{ApplicationErrorText(start_up_step::kProcedure, 156,
                                                         "Invalid procedure call or argument")});
   EXPECT_EQ(form->outputFolderField()->text(), QString());
 }

@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 
 #include "file_list/file_list_model.h"
-#include "platform/qt_settings_store.h"
 #include "platform/error_report.h"
+#include "platform/qt_settings_store.h"
+#include "shell/choose_output_folder_steps.h"
+#include "shell/start_up_steps.h"
 #include "support/private_config_folder.h"
 #include "support/test_platform.h"
 #include "ui/form1.h"
@@ -48,8 +50,8 @@ TEST_F(SettingsFileFaultsTest, UnwritableFileCostsTheValuesNotTheProgram) {
   // Only the sample record, which start-up makes itself, is reported; the
   // restored choices go on unsaved.
   EXPECT_EQ(reports(), (QStringList{
-                           ApplicationErrorText(procedure::kFormLoad, 110, "Permission denied"),
-                           ApplicationErrorText(procedure::kFormLoad, 126, "Permission denied"),
+                           ApplicationErrorText(start_up_step::kProcedure, 110, "Permission denied"),
+                           ApplicationErrorText(start_up_step::kProcedure, 126, "Permission denied"),
                        }));
   EXPECT_EQ(form.operationSelector()->currentIndex(), 0);
   EXPECT_TRUE(form.sameChangeOption()->isChecked());
@@ -57,7 +59,7 @@ TEST_F(SettingsFileFaultsTest, UnwritableFileCostsTheValuesNotTheProgram) {
   test_.dialogs.shown.clear();
   test_.dialogs.folderAnswers.push_back(QStringLiteral("/srv/results"));
   form.chooseOutputFolderButton()->click();
-  EXPECT_EQ(reports(), QStringList{ApplicationErrorText(procedure::kChooseOutputFolder, 104,
+  EXPECT_EQ(reports(), QStringList{ApplicationErrorText(choose_output_folder_step::kProcedure, 104,
                                                         "Permission denied")});
   EXPECT_EQ(form.outputFolderField()->text(), QStringLiteral("/srv/results/"));
 }
@@ -72,9 +74,9 @@ TEST_F(SettingsFileFaultsTest, GarbageInEveryKeyCostsOneReportPerRestoredValue) 
   ini.close();
   Form1 form(platform_);
   const QStringList expected{
-      ApplicationErrorText(procedure::kFormLoad, 150, "Type mismatch"),
-      ApplicationErrorText(procedure::kFormLoad, 152, "Type mismatch"),
-      ApplicationErrorText(procedure::kFormLoad, 154, "Type mismatch"),
+      ApplicationErrorText(start_up_step::kProcedure, 150, "Type mismatch"),
+      ApplicationErrorText(start_up_step::kProcedure, 152, "Type mismatch"),
+      ApplicationErrorText(start_up_step::kProcedure, 154, "Type mismatch"),
   };
   EXPECT_EQ(reports(), expected);
   EXPECT_TRUE(form.sameChangeOption()->isChecked());  // the layout's choice stays
