@@ -8,15 +8,17 @@
 #include <functional>
 
 #include "platform/failure.h"
-#include "platform/real_file_system.h"
+#include "platform/file_system_wrapper.h"
 
 namespace quillorn::testing {
 
 // The real file system, with hooks to make single calls fail or answer
 // differently: the cases a real disk cannot easily show. The hooks run
 // alike for whole and for streamed reading and writing.
-class ScriptedFileSystem : public LinuxFileSystem {
+class ScriptedFileSystem : public FileSystemWrapper {
  public:
+  ScriptedFileSystem() : FileSystemWrapper(RealFileSystem()) {}
+
   std::function<void(const QString& path)> beforeWrite;  // may throw Failure
   std::function<void(const QString& path)> beforeRead;   // may throw Failure
   QHash<QString, int> attributeOverrides;
