@@ -102,15 +102,11 @@ class FileSystem {
   // PathNotFound (76) when the folder cannot be listed.
   virtual QStringList subFolderNames(const QString& folder) = 0;
 
-  // Names of the non-directory entries of folder that match the wildcard
-  // pattern ("*", "?"; "*.*" matches every name), sorted by name.
-  virtual QStringList fileNamesMatching(const QString& folder, const QString& pattern) = 0;
-
-  // The entries of folder whose names match the wildcard pattern and that
-  // are, links followed, existing regular files, sorted by name as
-  // fileNamesMatching sorts them, each with the bits attributes() would
-  // give it where the listing reported the entry's type. Empty when the
-  // folder cannot be opened. Asks about each entry only as much as the
+  // The entries of folder whose names match the wildcard pattern ("*", "?";
+  // "*.*" matches every name) and that are, links followed, existing
+  // regular files, in the scan's name order (SortNamesForScan), each with
+  // the bits attributes() would give it where the listing reported the
+  // entry's type. Empty when the folder cannot be opened. Asks about each entry only as much as the
   // listing itself does not tell, so a folder of plain files costs one
   // listing and no lookup per file.
   virtual QList<ListedFile> regularFilesMatching(const QString& folder,

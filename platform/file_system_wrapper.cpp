@@ -32,10 +32,6 @@ QStringList FileSystemWrapper::subFolderNames(const QString& folder) {
   return target_.subFolderNames(folder);
 }
 
-QStringList FileSystemWrapper::fileNamesMatching(const QString& folder, const QString& pattern) {
-  return target_.fileNamesMatching(folder, pattern);
-}
-
 QList<ListedFile> FileSystemWrapper::regularFilesMatching(const QString& folder,
                                                           const QString& pattern) {
   return target_.regularFilesMatching(folder, pattern);

@@ -22,7 +22,6 @@ class FileSystemWrapper : public FileSystem {
   std::unique_ptr<OutputStream> openOutput(const QString& path) override;
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
-  QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   bool allowsConcurrentUse() const override;
   bool isExistingFile(const QString& path) override;

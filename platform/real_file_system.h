@@ -18,7 +18,6 @@ class LinuxFileSystem : public FileSystem {
   std::unique_ptr<OutputStream> openOutput(const QString& path) override;
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
-  QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   bool isExistingFile(const QString& path) override;
   bool allowsConcurrentUse() const override { return true; }

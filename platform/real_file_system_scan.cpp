@@ -77,24 +77,10 @@ QStringList LinuxFileSystem::subFolderNames(const QString& folder) {
   return names;
 }
 
-QStringList LinuxFileSystem::fileNamesMatching(const QString& folder, const QString& pattern) {
-  // A folder that cannot be opened has no files to find, as with a
-  // directory search that finds nothing.
-  DirectoryStream directory(NativePath(folder));
-  if (!directory.isOpen()) return {};
-  const bool every_name = MatchesEveryName(pattern);
-  QStringList names;
-  while (const dirent* entry = directory.next()) {
-    if (directory.leadsToDirectory(*entry)) continue;
-    QString name = PathFromNative(entry->d_name);
-    if (every_name || MatchesWildcard(name, pattern)) names.append(std::move(name));
-  }
-  SortNamesForScan(names);
-  return names;
-}
-
 QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
                                                         const QString& pattern) {
+  // A folder that cannot be opened has no files to find, as with a
+  // directory search that finds nothing.
   DirectoryStream directory(NativePath(folder));
   if (!directory.isOpen()) return {};
   const bool every_name = MatchesEveryName(pattern);

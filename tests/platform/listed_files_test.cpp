@@ -4,16 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QStringList>
 
 #include "file_list/folder_tree.h"
 #include "platform/file_system.h"
+#include "platform/name_order.h"
 #include "platform/real_file_system.h"
+#include "platform/wildcard.h"
 
 namespace quillorn {
 namespace {
 
 using testing::FolderTree;
+
+// What the listing should find, asked of each entry of folder on its own:
+// every name that matches pattern and whose path is a regular file, links
+// followed, in the scan's order.
+QStringList RegularFilesAskedOneByOne(FileSystem& files, const QString& folder,
+                                      const QString& pattern) {
+  const QDir::Filters every_entry =
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  QStringList names;
+  for (const QString& name : QDir(folder).entryList(every_entry))
+    if (MatchesWildcard(name, pattern) && files.isExistingFile(folder + name)) names << name;
+  SortNamesForScan(names);
+  return names;
+}
 
 TEST(ListedFiles, AgreeWithTheFileTestAndTheAttributesOfEachPath) {
   FolderTree tree;
@@ -31,9 +48,6 @@ TEST(ListedFiles, AgreeWithTheFileTestAndTheAttributesOfEachPath) {
 
   for (const QString pattern : {"*.*", "*", "*.txt", "?.*", ".*"}) {
     SCOPED_TRACE(pattern.toStdString());
-    QStringList expected_names = files.fileNamesMatching(folder, pattern);
-    expected_names.removeIf([&](const QString& name) { return !files.isExistingFile(folder + name); });
-
     const QList<ListedFile> listed = files.regularFilesMatching(folder, pattern);
 
     QStringList names;
@@ -42,7 +56,7 @@ TEST(ListedFiles, AgreeWithTheFileTestAndTheAttributesOfEachPath) {
       ASSERT_TRUE(file.attributes.has_value()) << "the listing reports every type here";
       EXPECT_EQ(*file.attributes, files.attributes(folder + file.name)) << file.name.toStdString();
     }
-    EXPECT_EQ(names, expected_names);
+    EXPECT_EQ(names, RegularFilesAskedOneByOne(files, folder, pattern));
   }
   // And what that comes to, spelled out once.
   QStringList all;

@@ -16,6 +16,13 @@ using testing::FolderTree;
 
 class RealFileSystemScan : public ::testing::Test {
  protected:
+  // The names of the regular files in folder that match pattern.
+  QStringList fileNames(const QString& folder, const QString& pattern) {
+    QStringList names;
+    for (const ListedFile& file : files.regularFilesMatching(folder, pattern)) names << file.name;
+    return names;
+  }
+
   LinuxFileSystem files;
   FolderTree tree;
 };
@@ -83,19 +90,20 @@ TEST_F(RealFileSystemScan, FileNamesMatchThePatternCaseSensitively) {
       {"*.pdf", {}},
   };
   for (const auto& [pattern, names] : cases)
-    EXPECT_EQ(files.fileNamesMatching(tree.root() + "/", pattern), names)
-        << pattern.toStdString();
+    EXPECT_EQ(fileNames(tree.root() + "/", pattern), names) << pattern.toStdString();
 }
 
 TEST_F(RealFileSystemScan, AFolderThatCannotBeOpenedHasNoFiles) {
-  EXPECT_TRUE(files.fileNamesMatching(tree.path("missing/"), "*.*").isEmpty());
+  tree.link("loop", tree.path("loop"));
+  for (const QString& folder : {tree.path("missing/"), tree.path("loop/")})
+    EXPECT_TRUE(fileNames(folder, "*.*").isEmpty()) << folder.toStdString();
 }
 
 TEST_F(RealFileSystemScan, NamesThatAreNoValidUtf8RoundTrip) {
   const QString name = DecodeAnsi("caf\xe9-\xff.txt");
   const QString path = tree.file(name);
   ASSERT_TRUE(files.isExistingFile(path));
-  EXPECT_EQ(files.fileNamesMatching(tree.root(), "*.txt"), QStringList{name});
+  EXPECT_EQ(fileNames(tree.root(), "*.txt"), QStringList{name});
 }
 
 TEST_F(RealFileSystemScan, OnlyRegularFilesExist) {
