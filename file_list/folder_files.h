@@ -19,8 +19,4 @@ QStringList GetFilesInFolder(FileSystem& files, const QString& folder, const QSt
 QList<ListedFile> GetListedFilesInFolder(FileSystem& files, const QString& folder,
                                          const QString& pattern);
 
-// True when path (links followed) is an existing regular file: folders,
-// missing paths, FIFOs, sockets and devices give false. Never fails.
-bool IsExistingFile(FileSystem& files, const QString& path);
-
 }  // namespace quillorn
