@@ -122,7 +122,7 @@ bool BatchRun::processFile(int index) {
           .value_or(std::nullopt);
   if (id) applyBranch(*id, index, *source, output);
   procedure_.step(kNoteOutputWritten, [&] {
-    const auto status = files_.status(output);
+    const auto status = StatusOrNothing(files_, output);
     if (status && status->isRegularFile) outputWritten_ = true;
   });
   if (id && !lookAhead_) startLookAheadAfter(index);

@@ -67,14 +67,13 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // The path's status, links followed; nothing when it cannot be stat'ed.
-  virtual std::optional<PathStatus> status(const QString& path) = 0;
-
   // The path's status, links followed; nothing when nothing is there (no
-  // such file, or a file where a folder was expected on the way). Throws
-  // Failure when the path cannot be examined: a folder on the way that may
-  // not be entered, a link loop, a name too long, an I/O error.
-  virtual std::optional<PathStatus> existingStatus(const QString& path) = 0;
+  // such file, a file where a folder was expected on the way, an empty
+  // path). Throws Failure when the path cannot be examined: a folder on the
+  // way that may not be entered, a link loop, a name too long, an I/O error.
+  // Callers for whom that is as good as nothing use StatusOrNothing
+  // (path_tests.h).
+  virtual std::optional<PathStatus> status(const QString& path) = 0;
 
   // The whole content of a regular file. Throws Failure: NotARegularFile for
   // FIFOs, devices and sockets (never blocks on them), OutOfMemory when the
@@ -116,9 +115,6 @@ class FileSystem {
   // prepares later files on worker threads. A double that scripts its
   // answers keeps to one thread unless it says otherwise.
   virtual bool allowsConcurrentUse() const { return false; }
-
-  // True when path, links followed, is an existing regular file.
-  virtual bool isExistingFile(const QString& path) = 0;
 };
 
 // The file system of the machine.

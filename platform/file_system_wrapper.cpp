@@ -6,10 +6,6 @@ std::optional<PathStatus> FileSystemWrapper::status(const QString& path) {
   return target_.status(path);
 }
 
-std::optional<PathStatus> FileSystemWrapper::existingStatus(const QString& path) {
-  return target_.existingStatus(path);
-}
-
 QByteArray FileSystemWrapper::readWholeFile(const QString& path) {
   return target_.readWholeFile(path);
 }
@@ -38,7 +34,5 @@ QList<ListedFile> FileSystemWrapper::regularFilesMatching(const QString& folder,
 }
 
 bool FileSystemWrapper::allowsConcurrentUse() const { return target_.allowsConcurrentUse(); }
-
-bool FileSystemWrapper::isExistingFile(const QString& path) { return target_.isExistingFile(path); }
 
 }  // namespace quillorn

@@ -15,7 +15,6 @@ class FileSystemWrapper : public FileSystem {
   FileSystem& target() const { return target_; }
 
   std::optional<PathStatus> status(const QString& path) override;
-  std::optional<PathStatus> existingStatus(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
@@ -24,7 +23,6 @@ class FileSystemWrapper : public FileSystem {
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   bool allowsConcurrentUse() const override;
-  bool isExistingFile(const QString& path) override;
 
  private:
   FileSystem& target_;

@@ -11,7 +11,6 @@ namespace quillorn {
 class LinuxFileSystem : public FileSystem {
  public:
   std::optional<PathStatus> status(const QString& path) override;
-  std::optional<PathStatus> existingStatus(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
@@ -19,7 +18,6 @@ class LinuxFileSystem : public FileSystem {
   int attributes(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
-  bool isExistingFile(const QString& path) override;
   bool allowsConcurrentUse() const override { return true; }
 };
 

@@ -1,5 +1,5 @@
-// The folder-scan services of the Linux file system: attribute bits, the
-// sub-folders and matching files of a folder, and the regular-file test.
+// The folder-scan services of the Linux file system: attribute bits, and
+// the sub-folders and matching files of a folder.
 
 #include <sys/stat.h>
 
@@ -104,12 +104,6 @@ QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
     return ComesFirstInScan(a.name, b.name);
   });
   return found;
-}
-
-bool LinuxFileSystem::isExistingFile(const QString& path) {
-  struct stat info {};
-  return !path.isEmpty() && ::stat(NativePath(path).constData(), &info) == 0 &&
-         S_ISREG(info.st_mode);
 }
 
 }  // namespace quillorn

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "platform/file_system.h"
+#include "platform/path_tests.h"
 #include "platform/platform.h"
 #include "platform/application_title.h"
 #include "platform/product.h"
@@ -22,7 +23,7 @@ namespace quillorn {
 namespace {
 
 bool IsFile(FileSystem& files, const QString& path) {
-  const std::optional<PathStatus> status = files.status(path);
+  const std::optional<PathStatus> status = StatusOrNothing(files, path);
   return status && !status->isDirectory;
 }
 

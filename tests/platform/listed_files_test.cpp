@@ -10,6 +10,7 @@
 #include "file_list/folder_tree.h"
 #include "platform/file_system.h"
 #include "platform/name_order.h"
+#include "platform/path_tests.h"
 #include "platform/real_file_system.h"
 #include "platform/wildcard.h"
 
@@ -17,6 +18,11 @@ namespace quillorn {
 namespace {
 
 using testing::FolderTree;
+
+bool IsRegularFile(FileSystem& files, const QString& path) {
+  const auto status = StatusOrNothing(files, path);
+  return status && status->isRegularFile;
+}
 
 // What the listing should find, asked of each entry of folder on its own:
 // every name that matches pattern and whose path is a regular file, links
@@ -27,7 +33,7 @@ QStringList RegularFilesAskedOneByOne(FileSystem& files, const QString& folder,
       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
   QStringList names;
   for (const QString& name : QDir(folder).entryList(every_entry))
-    if (MatchesWildcard(name, pattern) && files.isExistingFile(folder + name)) names << name;
+    if (MatchesWildcard(name, pattern) && IsRegularFile(files, folder + name)) names << name;
   SortNamesForScan(names);
   return names;
 }

@@ -102,22 +102,9 @@ TEST_F(RealFileSystemScan, AFolderThatCannotBeOpenedHasNoFiles) {
 TEST_F(RealFileSystemScan, NamesThatAreNoValidUtf8RoundTrip) {
   const QString name = DecodeAnsi("caf\xe9-\xff.txt");
   const QString path = tree.file(name);
-  ASSERT_TRUE(files.isExistingFile(path));
+  const auto status = files.status(path);
+  ASSERT_TRUE(status && status->isRegularFile);
   EXPECT_EQ(fileNames(tree.root(), "*.txt"), QStringList{name});
-}
-
-TEST_F(RealFileSystemScan, OnlyRegularFilesExist) {
-  tree.file("file");
-  tree.folder("folder");
-  tree.fifo("pipe");
-  tree.link("link", tree.path("file"));
-  const std::pair<QString, bool> cases[] = {
-      {tree.path("file"), true},    {tree.path("link"), true},     {tree.path("folder"), false},
-      {tree.path("pipe"), false},   {tree.path("missing"), false}, {"/dev/null", false},
-      {QString(), false},
-  };
-  for (const auto& [path, exists] : cases)
-    EXPECT_EQ(files.isExistingFile(path), exists) << path.toStdString();
 }
 
 TEST(Wildcard, StarAndQuestionMarkMatchRunsAndSingleCharacters) {
