@@ -14,8 +14,8 @@ namespace quillorn {
 // is added to folder when it lacks one. Lets failures of the listing through.
 QStringList GetFilesInFolder(FileSystem& files, const QString& folder, const QString& pattern);
 
-// The same files, each with its attribute bits, which the listing yields at
-// no further cost.
+// The same files, each with its kind wherever the listing yields it at no
+// further cost.
 QList<ListedFile> GetListedFilesInFolder(FileSystem& files, const QString& folder,
                                          const QString& pattern);
 

@@ -22,7 +22,7 @@ std::unique_ptr<OutputStream> FileSystemWrapper::openOutput(const QString& path)
   return target_.openOutput(path);
 }
 
-int FileSystemWrapper::attributes(const QString& path) { return target_.attributes(path); }
+PathKind FileSystemWrapper::pathKind(const QString& path) { return target_.pathKind(path); }
 
 QStringList FileSystemWrapper::subFolderNames(const QString& folder) {
   return target_.subFolderNames(folder);

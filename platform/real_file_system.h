@@ -15,7 +15,7 @@ class LinuxFileSystem : public FileSystem {
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path) override;
-  int attributes(const QString& path) override;
+  PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   bool allowsConcurrentUse() const override { return true; }

@@ -1,5 +1,5 @@
-// The folder-scan services of the Linux file system: attribute bits, and
-// the sub-folders and matching files of a folder.
+// The folder-scan services of the Linux file system: the kind of a path,
+// and the sub-folders and matching files of a folder.
 
 #include <sys/stat.h>
 
@@ -27,41 +27,33 @@ QStringView LastName(QStringView path) {
 
 // Names beginning with "." are hidden by convention; "." and ".." are not
 // names but references.
-bool IsHiddenName(QStringView name) {
+bool IsDotName(QStringView name) {
   return name.startsWith(u'.') && name != u"." && name != u"..";
-}
-
-// The operating system's own folders: those of the kernel's pseudo file
-// systems, and the folder fsck keeps its finds in.
-bool IsSystemFolder(const QByteArray& native_path, QStringView name) {
-  return name == u"lost+found" || IsOnKernelPseudoFileSystem(native_path);
 }
 
 }  // namespace
 
-int LinuxFileSystem::attributes(const QString& path) {
+PathKind LinuxFileSystem::pathKind(const QString& path) {
   const QByteArray native = NativePath(path);
   struct stat own {};
   if (::lstat(native.constData(), &own) != 0) ThrowErrno(errno);
 
-  int bits = 0;
-  struct stat target = own;
-  if (S_ISLNK(own.st_mode)) {
-    bits |= attribute::kAlias;
-    // A dangling link is described by the link alone.
-    if (::stat(native.constData(), &target) != 0) target = own;
-  }
+  PathKind kind;
   const QStringView name = LastName(path);
-  if (IsHiddenName(name)) bits |= attribute::kHidden;
-  if (S_ISDIR(target.st_mode)) {
-    bits |= attribute::kDirectory;
-    // System folders also count as hidden, giving the value the scan never
-    // searches (directory + hidden + system).
-    if (IsSystemFolder(native, name)) bits |= attribute::kHidden | attribute::kSystem;
-  } else if (S_ISREG(target.st_mode)) {
-    bits |= attribute::kArchive;
+  kind.dotName = IsDotName(name);
+  kind.link = S_ISLNK(own.st_mode);
+  struct stat target = own;
+  // A dangling link is described by the link alone.
+  if (kind.link && ::stat(native.constData(), &target) != 0) target = own;
+  kind.directory = S_ISDIR(target.st_mode);
+  kind.regularFile = S_ISREG(target.st_mode);
+  // Only folders are asked about their file system: it costs a call, and
+  // only a folder's matters to the scan.
+  if (kind.directory) {
+    kind.lostAndFound = name == u"lost+found";
+    kind.kernelFileSystem = IsOnKernelPseudoFileSystem(native);
   }
-  return bits;
+  return kind;
 }
 
 QStringList LinuxFileSystem::subFolderNames(const QString& folder) {
@@ -93,12 +85,11 @@ QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
     if (kind == DirectoryStream::FileKind::Other) continue;
     found.append(ListedFile{std::move(name), std::nullopt});
     if (kind == DirectoryStream::FileKind::UntypedRegularFile) continue;
-    // The bits attributes() gives a regular file, reached directly or
-    // through a link.
-    int bits = attribute::kArchive;
-    if (kind == DirectoryStream::FileKind::LinkToRegularFile) bits |= attribute::kAlias;
-    if (IsHiddenName(found.back().name)) bits |= attribute::kHidden;
-    found.back().attributes = bits;
+    // What pathKind() tells of a regular file, reached directly or through
+    // a link.
+    found.back().kind = PathKind{.dotName = IsDotName(found.back().name),
+                                  .link = kind == DirectoryStream::FileKind::LinkToRegularFile,
+                                  .regularFile = true};
   }
   std::sort(found.begin(), found.end(), [](const ListedFile& a, const ListedFile& b) {
     return ComesFirstInScan(a.name, b.name);

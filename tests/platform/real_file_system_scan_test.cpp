@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/real_file_system.h"
 #include "platform/scan_limits.h"
+#include "support/path_kind_printer.h"
 #include "platform/wildcard.h"
 
 namespace quillorn {
@@ -27,7 +28,7 @@ class RealFileSystemScan : public ::testing::Test {
   FolderTree tree;
 };
 
-TEST_F(RealFileSystemScan, AttributesFollowTheKindNameAndLinkOfThePath) {
+TEST_F(RealFileSystemScan, TheKindFollowsWhatThePathLeadsToItsNameAndLink) {
   tree.file("plain.txt");
   tree.file(".profile");
   tree.folder("docs");
@@ -37,22 +38,31 @@ TEST_F(RealFileSystemScan, AttributesFollowTheKindNameAndLinkOfThePath) {
   tree.link("to-folder", tree.path("docs"));
   tree.link("dangling", tree.path("gone"));
   tree.fifo("pipe");
-  const std::pair<QString, int> cases[] = {
-      {"plain.txt", 32},   {".profile", 34},  {"docs", 16},       {"docs/", 16},
-      {".config", 18},     {"lost+found", 22}, {"to-file", 1056}, {"to-folder", 1040},
-      {"dangling", 1024},  {"pipe", 0},
+  const std::pair<QString, PathKind> cases[] = {
+      {"plain.txt", {.regularFile = true}},
+      {".profile", {.dotName = true, .regularFile = true}},
+      {"docs", {.directory = true}},
+      {"docs/", {.directory = true}},
+      {".config", {.dotName = true, .directory = true}},
+      {"lost+found", {.directory = true, .lostAndFound = true}},
+      {"to-file", {.link = true, .regularFile = true}},
+      {"to-folder", {.link = true, .directory = true}},
+      {"dangling", {.link = true}},
+      {"pipe", {}},
   };
-  for (const auto& [name, bits] : cases)
-    EXPECT_EQ(files.attributes(tree.path(name)), bits) << name.toStdString();
+  for (const auto& [name, kind] : cases)
+    EXPECT_EQ(files.pathKind(tree.path(name)), kind) << name.toStdString();
 }
 
-TEST_F(RealFileSystemScan, KernelFoldersAreSystemFolders) {
-  EXPECT_EQ(files.attributes("/proc"), 22);
-  EXPECT_EQ(files.attributes("/"), 16);
+TEST_F(RealFileSystemScan, KernelFoldersLieOnAKernelFileSystem) {
+  EXPECT_EQ(files.pathKind("/proc"), (PathKind{.directory = true, .kernelFileSystem = true}));
+  EXPECT_EQ(files.pathKind("/proc/self"),
+            (PathKind{.link = true, .directory = true, .kernelFileSystem = true}));
+  EXPECT_EQ(files.pathKind("/"), PathKind{.directory = true});
 }
 
-TEST_F(RealFileSystemScan, AttributesOfAMissingPathFail) {
-  EXPECT_THROW(files.attributes(tree.path("missing")), Failure);
+TEST_F(RealFileSystemScan, TheKindOfAMissingPathFails) {
+  EXPECT_THROW(files.pathKind(tree.path("missing")), Failure);
 }
 
 TEST_F(RealFileSystemScan, SubFoldersAreRealFoldersInNameOrder) {

@@ -22,9 +22,9 @@ std::unique_ptr<OutputStream> ScriptedFileSystem::openOutput(const QString& path
   return FileSystemWrapper::openOutput(path);
 }
 
-int ScriptedFileSystem::attributes(const QString& path) {
-  const auto it = attributeOverrides.constFind(path);
-  return it != attributeOverrides.constEnd() ? *it : FileSystemWrapper::attributes(path);
+PathKind ScriptedFileSystem::pathKind(const QString& path) {
+  const auto it = kindOverrides.constFind(path);
+  return it != kindOverrides.constEnd() ? *it : FileSystemWrapper::pathKind(path);
 }
 
 QStringList ScriptedFileSystem::subFolderNames(const QString& folder) {

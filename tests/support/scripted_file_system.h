@@ -21,14 +21,14 @@ class ScriptedFileSystem : public FileSystemWrapper {
 
   std::function<void(const QString& path)> beforeWrite;  // may throw Failure
   std::function<void(const QString& path)> beforeRead;   // may throw Failure
-  QHash<QString, int> attributeOverrides;
+  QHash<QString, PathKind> kindOverrides;
   QHash<QString, FailureKind> listingFailures;
 
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path) override;
-  int attributes(const QString& path) override;
+  PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   // A test's hooks may touch the window or count calls: a run with hooks
   // set keeps to one thread.
