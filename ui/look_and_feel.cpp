@@ -9,7 +9,6 @@
 #include "platform/file_system.h"
 #include "platform/path_tests.h"
 #include "platform/platform.h"
-#include "platform/application_title.h"
 #include "platform/product.h"
 #include "ui/colours.h"
 #include "ui/cursor_file.h"
@@ -50,8 +49,6 @@ void SetWindowIcon(Form1& form) {
   LoadCompiledResources();
   form.setWindowIcon(QIcon(QStringLiteral(":/quillorn.svg")));
 }
-
-void SetUpApplicationTitle() { SetApplicationTitle(DeriveApplicationTitle(kProductTitle)); }
 
 void ApplySkinIfPresent(Form1& form) {
   Platform& platform = form.platform();

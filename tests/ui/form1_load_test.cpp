@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "file_list/file_list_model.h"
+#include "platform/application_title.h"
 #include "platform/error_report.h"
 #include "platform/product.h"
 #include "support/temp_files.h"
@@ -52,6 +53,12 @@ TEST_F(FormLoadTest, FirstStartRecordsTheSamplesAndStoresTheDefaults) {
   EXPECT_EQ(stored("Output Folder"), home);
   EXPECT_TRUE(test.dialogs.shown.empty());
   EXPECT_EQ(form->windowTitle(), kProductTitle);
+}
+
+TEST_F(FormLoadTest, ProductTitleWithoutBlankBecomesTheApplicationTitle) {
+  SetApplicationTitle("something else");
+  createForm();
+  EXPECT_EQ(ApplicationTitle(), "Quillorn");
 }
 
 TEST_F(FormLoadTest, EmptySampleFolderIsRecordedTwiceAsEmpty) {
