@@ -71,8 +71,7 @@ class TreeLister {
       QString path;
       if (!statement(line::kFilePath, [&] { path = folder + kPathSeparator + file.name; }))
         return false;
-      if (!statement(line::kAppendFile, [&] { appendIfListable(path, file.kind); }))
-        return false;
+      if (!statement(line::kAppendFile, [&] { appendIfListable(path, file.kind); })) return false;
     }
     return true;
   }

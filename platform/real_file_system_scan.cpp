@@ -27,9 +27,7 @@ QStringView LastName(QStringView path) {
 
 // Names beginning with "." are hidden by convention; "." and ".." are not
 // names but references.
-bool IsDotName(QStringView name) {
-  return name.startsWith(u'.') && name != u"." && name != u"..";
-}
+bool IsDotName(QStringView name) { return name.startsWith(u'.') && name != u"." && name != u".."; }
 
 }  // namespace
 
@@ -88,8 +86,8 @@ QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
     // What pathKind() tells of a regular file, reached directly or through
     // a link.
     found.back().kind = PathKind{.dotName = IsDotName(found.back().name),
-                                  .link = kind == DirectoryStream::FileKind::LinkToRegularFile,
-                                  .regularFile = true};
+                                 .link = kind == DirectoryStream::FileKind::LinkToRegularFile,
+                                 .regularFile = true};
   }
   std::sort(found.begin(), found.end(), [](const ListedFile& a, const ListedFile& b) {
     return ComesFirstInScan(a.name, b.name);

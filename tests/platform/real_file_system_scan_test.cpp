@@ -7,8 +7,8 @@
 #include "platform/failure.h"
 #include "platform/real_file_system.h"
 #include "platform/scan_limits.h"
-#include "support/path_kind_printer.h"
 #include "platform/wildcard.h"
+#include "support/path_kind_printer.h"
 
 namespace quillorn {
 namespace {
