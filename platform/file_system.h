@@ -116,9 +116,9 @@ class FileSystem {
   // "*.*" matches every name) and that are, links followed, existing
   // regular files, in the scan's name order (SortNamesForScan), each with
   // the kind pathKind() would give it where the listing reported the
-  // entry's type. Empty when the folder cannot be opened. Asks about each entry only as much as the
-  // listing itself does not tell, so a folder of plain files costs one
-  // listing and no lookup per file.
+  // entry's type. Empty when the folder cannot be opened. Asks about each
+  // entry only as much as the listing itself does not tell, so a folder of
+  // plain files costs one listing and no lookup per file.
   virtual QList<ListedFile> regularFilesMatching(const QString& folder,
                                                  const QString& pattern) = 0;
 

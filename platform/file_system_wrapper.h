@@ -6,13 +6,10 @@ namespace quillorn {
 
 // A file system that hands every call on to another one. Doubles and
 // decorators derive from it and override only the calls they change; the
-// rest reach the wrapped file system untouched, also calls added later.
+// rest reach the wrapped file system untouched.
 class FileSystemWrapper : public FileSystem {
  public:
   explicit FileSystemWrapper(FileSystem& target) : target_(target) {}
-
-  // The file system every call is handed to.
-  FileSystem& target() const { return target_; }
 
   std::optional<PathStatus> status(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
