@@ -103,7 +103,7 @@ bool BatchRun::processFile(int index) {
   procedure_.step(kShowBusyPointerAgain, [&] { front_.showBusyPointer(); });
   const RowOutcome outcome = applyTo(index, *source, output);
   procedure_.step(kNoteOutputWritten, [&] {
-    const auto status = files_.status(output);
+    const auto status = StatusOrNothing(files_, output);
     if (status && status->isRegularFile) outputWritten_ = true;
   });
   front_.rowFinished(index, outcome);

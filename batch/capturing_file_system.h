@@ -4,48 +4,30 @@
 #include <memory>
 #include <optional>
 
-#include "platform/file_system.h"
+#include "platform/file_system_wrapper.h"
 
 namespace quillorn {
 
 // A file system that reads through to another one but keeps what is
 // written instead of writing it, so that a row can be read and transformed
 // ahead of its turn and written only once the run has reached it.
-class CapturingFileSystem : public FileSystem {
+class CapturingFileSystem : public FileSystemWrapper {
  public:
-  explicit CapturingFileSystem(FileSystem& real) : real_(real) {}
+  explicit CapturingFileSystem(FileSystem& real) : FileSystemWrapper(real) {}
 
   // The bytes the last write would have written, and where.
   const std::optional<QByteArray>& captured() const { return captured_; }
   const QString& capturedPath() const { return capturedPath_; }
 
-  std::unique_ptr<SourceStream> openSource(const QString& path) override {
-    return real_.openSource(path);
-  }
   std::unique_ptr<OutputStream> openOutput(const QString& path) override {
     return std::make_unique<CapturedOutput>(*this, path);
   }
-
-  std::optional<PathStatus> status(const QString& path) override { return real_.status(path); }
-  std::optional<PathStatus> existingStatus(const QString& path) override {
-    return real_.existingStatus(path);
-  }
-  QByteArray readWholeFile(const QString& path) override { return real_.readWholeFile(path); }
   void writeWholeFile(const QString& path, QByteArrayView bytes) override {
     capturedPath_ = path;
     captured_ = bytes.toByteArray();
   }
-  int attributes(const QString& path) override { return real_.attributes(path); }
-  QStringList subFolderNames(const QString& folder) override {
-    return real_.subFolderNames(folder);
-  }
-  QStringList fileNamesMatching(const QString& folder, const QString& pattern) override {
-    return real_.fileNamesMatching(folder, pattern);
-  }
-  QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override {
-    return real_.regularFilesMatching(folder, pattern);
-  }
-  bool isExistingFile(const QString& path) override { return real_.isExistingFile(path); }
+  // What is written is kept in one place, for one row at a time.
+  bool allowsConcurrentUse() const override { return false; }
 
  private:
   // Gathers what is written and hands it over on commit.
@@ -62,7 +44,6 @@ class CapturingFileSystem : public FileSystem {
     QByteArray bytes_;
   };
 
-  FileSystem& real_;
   std::optional<QByteArray> captured_;
   QString capturedPath_;
 };

@@ -9,6 +9,7 @@
 #include "batch/capturing_file_system.h"
 #include "batch/pending_sources.h"
 #include "platform/file_system.h"
+#include "platform/path_tests.h"
 
 namespace quillorn {
 namespace {
@@ -18,7 +19,7 @@ constexpr auto kLongWait = std::chrono::milliseconds(50);
 // What names one file for the ordering of rows: its identity when it
 // exists, else its cleaned path (a file an earlier row will create).
 QString KeyOf(FileSystem& files, const QString& path) {
-  const auto status = files.status(path);
+  const auto status = StatusOrNothing(files, path);
   if (status) return QStringLiteral("%1:%2").arg(status->device).arg(status->inode);
   return QDir::cleanPath(path);
 }
@@ -48,7 +49,7 @@ LookAhead::LookAhead(FileSystem& files, const PendingSources& listed, Operation 
     Job job;
     job.outputKey = KeyOf(files, row.output);
     job.sourceKey = KeyOf(files, row.source);
-    const auto status = files.status(row.source);
+    const auto status = StatusOrNothing(files, row.source);
     job.bytes = status ? status->size : 0;
     job.row = std::move(row);
     jobs_.push_back(std::move(job));

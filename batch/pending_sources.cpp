@@ -2,11 +2,12 @@
 
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/path_tests.h"
 
 namespace quillorn {
 
 qint64 PendingSources::add(int row, const QString& source) {
-  const auto status = files_.status(source);
+  const auto status = StatusOrNothing(files_, source);
   if (!status || !status->isRegularFile) return 0;
   lastRowListing_[{status->device, status->inode}] = row;
   return status->size;
@@ -14,7 +15,7 @@ qint64 PendingSources::add(int row, const QString& source) {
 
 void PendingSources::refuseIfListedAfter(int row, const QString& output) const {
   if (lastRowListing_.isEmpty()) return;
-  const auto status = files_.status(output);
+  const auto status = StatusOrNothing(files_, output);
   if (!status) return;
   const auto it = lastRowListing_.constFind({status->device, status->inode});
   if (it != lastRowListing_.constEnd() && it.value() > row)

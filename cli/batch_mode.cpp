@@ -32,7 +32,7 @@ QString WithoutFinalSeparators(QString folder) {
 // listed all the same: the run then reports why it cannot be read.
 bool SomethingIsAt(FileSystem& files, const QString& path) {
   try {
-    return files.existingStatus(path).has_value();
+    return files.status(path).has_value();
   } catch (const Failure&) {
     return true;
   }

@@ -1,6 +1,5 @@
 #include "file_list/folder_files.h"
 
-#include <exception>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -19,14 +18,6 @@ QStringList GetFilesInFolder(FileSystem& files, const QString& folder, const QSt
   for (ListedFile& file : GetListedFilesInFolder(files, folder, pattern))
     names.append(std::move(file.name));
   return names;
-}
-
-bool IsExistingFile(FileSystem& files, const QString& path) {
-  try {
-    return files.isExistingFile(path);
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 }  // namespace quillorn

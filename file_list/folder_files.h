@@ -14,13 +14,9 @@ namespace quillorn {
 // is added to folder when it lacks one. Lets failures of the listing through.
 QStringList GetFilesInFolder(FileSystem& files, const QString& folder, const QString& pattern);
 
-// The same files, each with its attribute bits, which the listing yields at
-// no further cost.
+// The same files, each with its kind wherever the listing yields it at no
+// further cost.
 QList<ListedFile> GetListedFilesInFolder(FileSystem& files, const QString& folder,
                                          const QString& pattern);
-
-// True when path (links followed) is an existing regular file: folders,
-// missing paths, FIFOs, sockets and devices give false. Never fails.
-bool IsExistingFile(FileSystem& files, const QString& path);
 
 }  // namespace quillorn

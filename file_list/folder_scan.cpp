@@ -21,8 +21,9 @@ namespace {
 // File(s) In Folder", which runs it.
 namespace line = add_folder_step;
 
-// Dot files: hidden and a regular file, nothing else.
-constexpr int kHiddenFile = attribute::kHidden | attribute::kArchive;
+// Dot files: regular files under a name beginning with ".". A link of
+// such a name is listed: only a file's own dot name hides it.
+bool IsDotFile(const PathKind& kind) { return kind.dotName && kind.regularFile && !kind.link; }
 
 // Runs body as the numbered statement of the caller's reporting procedure,
 // or plainly, letting failures through, when the caller has none. False
@@ -74,7 +75,7 @@ class TreeLister {
       QString path;
       if (!statement(line::kFilePath, [&] { path = folder + kPathSeparator + file.name; }))
         return false;
-      const auto append = [&] { appendIfListable(path, file.attributes); };
+      const auto append = [&] { appendIfListable(path, file.kind); };
       if (!statement(line::kAppendFile, [&] { NamingPath(path, PathRole::Source, append); }))
         return false;
     }
@@ -83,17 +84,17 @@ class TreeLister {
 
   // The listing has told whether the file is a dot file wherever it reported
   // the entry's type: asking again per file would cost a lookup of the
-  // whole path, the bulk of a large scan. Only where it did not are the
-  // attributes asked for; a file removed since then is skipped, as the
-  // regular-file test would have done.
-  void appendIfListable(const QString& path, std::optional<int> listed_bits) {
-    const std::optional<int> bits = listed_bits ? listed_bits : attributesUnlessGone(path);
-    if (bits && *bits != kHiddenFile) scan_.list.append(NormalizePath(path));
+  // whole path, the bulk of a large scan. Only where it did not is the kind
+  // asked for; a file removed since then is skipped, as the regular-file
+  // test would have done.
+  void appendIfListable(const QString& path, const std::optional<PathKind>& listed_kind) {
+    const std::optional<PathKind> kind = listed_kind ? listed_kind : kindUnlessGone(path);
+    if (kind && !IsDotFile(*kind)) scan_.list.append(NormalizePath(path));
   }
 
-  std::optional<int> attributesUnlessGone(const QString& path) {
+  std::optional<PathKind> kindUnlessGone(const QString& path) {
     try {
-      return scan_.files.attributes(path);
+      return scan_.files.pathKind(path);
     } catch (const Failure& failure) {
       if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
       throw;

@@ -64,8 +64,9 @@ struct FolderScanContext {
 // Appends to the file list every file of folder's tree whose name matches
 // pattern, folder by folder (the folder first, then its sub-folders level by
 // level), each file path passed through NormalizePath. Names beginning with
-// "~" (lock and backup files), files whose attributes are exactly hidden +
-// archive (dot files) and anything that is not a regular file are left out.
+// "~" (lock and backup files), dot files (regular files whose own name
+// begins with "."; a link of such a name to a file is listed) and anything
+// that is not a regular file are left out.
 //
 // folder has no trailing "/" (the root "/" keeps its own). With report, each
 // statement runs as a step of that reporting procedure, so a failure is
@@ -75,9 +76,9 @@ struct FolderScanContext {
 
 // Appends to list every admitted sub-folder of its entries, at every depth,
 // level by level: the first level grouped by parent in the parents' order,
-// then the next level, and so on. A folder that is a system folder (its
-// attributes are directory + hidden + system, with or without alias) is
-// neither added nor searched unless it is the root; sub-folders with unsafe
+// then the next level, and so on. A system folder (one on a kernel pseudo
+// file system such as /proc, or a "lost+found", directly or through a link)
+// is neither added nor searched unless it is the root; sub-folders with unsafe
 // characters in their names are left out. Entries whose sub-folders cannot
 // be listed for lack of permission or because they are gone (errors 70 and
 // 76) are removed silently. Other failures are reported under

@@ -22,15 +22,18 @@ constexpr int kDeeperLevels = 150;
 constexpr int kAdmissionTest = 158;
 }  // namespace line
 
-constexpr int kSystemFolder = attribute::kDirectory | attribute::kHidden | attribute::kSystem;
-constexpr int kSystemFolderAlias = kSystemFolder | attribute::kAlias;
+// The operating system's own folders, reached directly or through a link:
+// those of the kernel's pseudo file systems, and the one fsck keeps what it
+// recovers in.
+bool IsSystemFolder(const PathKind& kind) {
+  return kind.directory && (kind.kernelFileSystem || kind.lostAndFound);
+}
 
-// A system folder is never searched, except the root, which carries those
-// bits on some platforms but holds the whole tree.
+// A system folder is never searched, except the root, which holds the whole
+// tree whatever it is marked as.
 bool IsSearchable(FileSystem& files, const QString& folder) {
   if (IsRootFolder(folder)) return true;
-  const int bits = files.attributes(folder);
-  return bits != kSystemFolder && bits != kSystemFolderAlias;
+  return !IsSystemFolder(files.pathKind(folder));
 }
 
 bool IsAdmittedName(const QString& name) {

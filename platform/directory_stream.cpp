@@ -46,11 +46,6 @@ bool DirectoryStream::isRealDirectory(const dirent& entry) const {
   return entry.d_type == DT_DIR;
 }
 
-bool DirectoryStream::leadsToDirectory(const dirent& entry) const {
-  if (entry.d_type == DT_UNKNOWN || entry.d_type == DT_LNK) return statIsDirectory(entry, 0);
-  return entry.d_type == DT_DIR;
-}
-
 bool DirectoryStream::statIsRegularFile(const dirent& entry, int flags) const {
   struct stat info {};
   return ::fstatat(::dirfd(dir_), entry.d_name, &info, flags) == 0 && S_ISREG(info.st_mode);

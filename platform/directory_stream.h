@@ -25,11 +25,10 @@ class DirectoryStream {
   // The next entry, or nullptr after the last. Throws the read error.
   const dirent* next();
 
-  // Whether an entry is a directory: itself (links not followed) or what it
-  // leads to (links followed). The entry's type is used when the file
-  // system reports one; otherwise the entry is stat'ed.
+  // Whether an entry is itself a directory (links not followed). The
+  // entry's type is used when the file system reports one; otherwise the
+  // entry is stat'ed.
   bool isRealDirectory(const dirent& entry) const;
-  bool leadsToDirectory(const dirent& entry) const;
 
   // What a regular-file test makes of an entry: a regular file itself, a
   // symbolic link that leads to one, a regular file the listing gave no type

@@ -19,22 +19,34 @@ struct PathStatus {
   quint64 inode = 0;
 };
 
-// A file that a folder listing found, with its attribute bits (see
-// attribute::) when the listing told enough to know them; otherwise the
-// caller asks attributes() for them.
-struct ListedFile {
-  QString name;
-  std::optional<int> attributes;
+// What a path is, as far as the folder scan cares: what it leads to, and
+// the marks that keep it out of the scan.
+struct PathKind {
+  // The last name begins with "." (and is not "." or ".."): hidden by
+  // convention.
+  bool dotName = false;
+  // The path itself is a symbolic link. What follows describes where it
+  // leads, or the link itself when it leads nowhere.
+  bool link = false;
+  bool directory = false;
+  bool regularFile = false;
+  // Directories only: the folder lies on one of the kernel's pseudo file
+  // systems (/proc, /sys and the like), which are the system's, not the
+  // user's.
+  bool kernelFileSystem = false;
+  // Directories only: the folder is named "lost+found", where fsck keeps
+  // what it recovers.
+  bool lostAndFound = false;
+
+  friend bool operator==(const PathKind&, const PathKind&) = default;
 };
 
-// Attribute bits as the file tests and the folder scan use them.
-namespace attribute {
-constexpr int kHidden = 2;
-constexpr int kSystem = 4;
-constexpr int kDirectory = 16;
-constexpr int kArchive = 32;
-constexpr int kAlias = 1024;
-}  // namespace attribute
+// A file that a folder listing found, with its kind when the listing told
+// enough to know it; otherwise the caller asks pathKind() for it.
+struct ListedFile {
+  QString name;
+  std::optional<PathKind> kind;
+};
 
 // A regular file read from its start, piece by piece.
 class SourceStream {
@@ -67,14 +79,13 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // The path's status, links followed; nothing when it cannot be stat'ed.
-  virtual std::optional<PathStatus> status(const QString& path) = 0;
-
   // The path's status, links followed; nothing when nothing is there (no
-  // such file, or a file where a folder was expected on the way). Throws
-  // Failure when the path cannot be examined: a folder on the way that may
-  // not be entered, a link loop, a name too long, an I/O error.
-  virtual std::optional<PathStatus> existingStatus(const QString& path) = 0;
+  // such file, a file where a folder was expected on the way, an empty
+  // path). Throws Failure when the path cannot be examined: a folder on the
+  // way that may not be entered, a link loop, a name too long, an I/O error.
+  // Callers for whom that is as good as nothing use StatusOrNothing
+  // (path_tests.h).
+  virtual std::optional<PathStatus> status(const QString& path) = 0;
 
   // The whole content of a regular file. Throws Failure: NotARegularFile for
   // FIFOs, devices and sockets (never blocks on them), OutOfMemory when the
@@ -93,26 +104,21 @@ class FileSystem {
   virtual std::unique_ptr<SourceStream> openSource(const QString& path) = 0;
   virtual std::unique_ptr<OutputStream> openOutput(const QString& path) = 0;
 
-  // Attribute bits of a path (see attribute::). Throws Failure when the
-  // path cannot be examined.
-  virtual int attributes(const QString& path) = 0;
+  // What the path is. Throws Failure when the path cannot be examined.
+  virtual PathKind pathKind(const QString& path) = 0;
 
   // Names of the real directories directly inside folder (symbolic links
   // not followed), sorted by name. Throws Failure PermissionDenied (70) or
   // PathNotFound (76) when the folder cannot be listed.
   virtual QStringList subFolderNames(const QString& folder) = 0;
 
-  // Names of the non-directory entries of folder that match the wildcard
-  // pattern ("*", "?"; "*.*" matches every name), sorted by name.
-  virtual QStringList fileNamesMatching(const QString& folder, const QString& pattern) = 0;
-
-  // The entries of folder whose names match the wildcard pattern and that
-  // are, links followed, existing regular files, sorted by name as
-  // fileNamesMatching sorts them, each with the bits attributes() would
-  // give it where the listing reported the entry's type. Empty when the
-  // folder cannot be opened. Asks about each entry only as much as the
-  // listing itself does not tell, so a folder of plain files costs one
-  // listing and no lookup per file.
+  // The entries of folder whose names match the wildcard pattern ("*", "?";
+  // "*.*" matches every name) and that are, links followed, existing
+  // regular files, in the scan's name order (SortNamesForScan), each with
+  // the kind pathKind() would give it where the listing reported the
+  // entry's type. Empty when the folder cannot be opened. Asks about each
+  // entry only as much as the listing itself does not tell, so a folder of
+  // plain files costs one listing and no lookup per file.
   virtual QList<ListedFile> regularFilesMatching(const QString& folder,
                                                  const QString& pattern) = 0;
 
@@ -120,9 +126,6 @@ class FileSystem {
   // prepares later files on worker threads. A double that scripts its
   // answers keeps to one thread unless it says otherwise.
   virtual bool allowsConcurrentUse() const { return false; }
-
-  // True when path, links followed, is an existing regular file.
-  virtual bool isExistingFile(const QString& path) = 0;
 };
 
 // The file system of the machine.

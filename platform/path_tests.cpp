@@ -1,21 +1,31 @@
 #include "platform/path_tests.h"
 
-#include "platform/file_system.h"
+#include "platform/failure.h"
 
 namespace quillorn {
 
-bool PathExists(FileSystem& files, const QString& path) { return files.status(path).has_value(); }
-
-bool PathExistsOrFail(FileSystem& files, const QString& path) {
-  return files.existingStatus(path).has_value();
+std::optional<PathStatus> StatusOrNothing(FileSystem& files, const QString& path) {
+  try {
+    return files.status(path);
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
 }
 
-bool FolderExistsOrFail(FileSystem& files, const QString& path) {
-  const auto status = files.existingStatus(path);
-  return status && status->isDirectory;
+bool PathExists(FileSystem& files, const QString& path) {
+  return StatusOrNothing(files, path).has_value();
 }
 
 bool FolderExists(FileSystem& files, const QString& path) {
+  const auto status = StatusOrNothing(files, path);
+  return status && status->isDirectory;
+}
+
+bool PathExistsOrFail(FileSystem& files, const QString& path) {
+  return files.status(path).has_value();
+}
+
+bool FolderExistsOrFail(FileSystem& files, const QString& path) {
   const auto status = files.status(path);
   return status && status->isDirectory;
 }

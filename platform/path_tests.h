@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "platform/file_system.h"
 
 namespace quillorn {
 
-class FileSystem;
+// The path's status (links followed), or nothing both when nothing is
+// there and when the path cannot be examined. Never fails.
+std::optional<PathStatus> StatusOrNothing(FileSystem& files, const QString& path);
 
 // True when the path (file or folder, links followed) can be stat'ed.
 // Never fails.

@@ -91,12 +91,6 @@ PathStatus StatusFrom(const struct stat& info) {
 
 std::optional<PathStatus> LinuxFileSystem::status(const QString& path) {
   struct stat info {};
-  if (path.isEmpty() || ::stat(NativePath(path).constData(), &info) != 0) return std::nullopt;
-  return StatusFrom(info);
-}
-
-std::optional<PathStatus> LinuxFileSystem::existingStatus(const QString& path) {
-  struct stat info {};
   if (path.isEmpty()) return std::nullopt;
   if (::stat(NativePath(path).constData(), &info) == 0) return StatusFrom(info);
   if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;

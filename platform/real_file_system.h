@@ -11,16 +11,13 @@ namespace quillorn {
 class LinuxFileSystem : public FileSystem {
  public:
   std::optional<PathStatus> status(const QString& path) override;
-  std::optional<PathStatus> existingStatus(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path) override;
-  int attributes(const QString& path) override;
+  PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
-  QStringList fileNamesMatching(const QString& folder, const QString& pattern) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
-  bool isExistingFile(const QString& path) override;
   bool allowsConcurrentUse() const override { return true; }
 };
 

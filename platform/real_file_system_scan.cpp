@@ -1,5 +1,5 @@
-// The folder-scan services of the Linux file system: attribute bits, the
-// sub-folders and matching files of a folder, and the regular-file test.
+// The folder-scan services of the Linux file system: the kind of a path,
+// and the sub-folders and matching files of a folder.
 
 #include <sys/stat.h>
 
@@ -27,41 +27,31 @@ QStringView LastName(QStringView path) {
 
 // Names beginning with "." are hidden by convention; "." and ".." are not
 // names but references.
-bool IsHiddenName(QStringView name) {
-  return name.startsWith(u'.') && name != u"." && name != u"..";
-}
-
-// The operating system's own folders: those of the kernel's pseudo file
-// systems, and the folder fsck keeps its finds in.
-bool IsSystemFolder(const QByteArray& native_path, QStringView name) {
-  return name == u"lost+found" || IsOnKernelPseudoFileSystem(native_path);
-}
+bool IsDotName(QStringView name) { return name.startsWith(u'.') && name != u"." && name != u".."; }
 
 }  // namespace
 
-int LinuxFileSystem::attributes(const QString& path) {
+PathKind LinuxFileSystem::pathKind(const QString& path) {
   const QByteArray native = NativePath(path);
   struct stat own {};
   if (::lstat(native.constData(), &own) != 0) ThrowErrno(errno);
 
-  int bits = 0;
-  struct stat target = own;
-  if (S_ISLNK(own.st_mode)) {
-    bits |= attribute::kAlias;
-    // A dangling link is described by the link alone.
-    if (::stat(native.constData(), &target) != 0) target = own;
-  }
+  PathKind kind;
   const QStringView name = LastName(path);
-  if (IsHiddenName(name)) bits |= attribute::kHidden;
-  if (S_ISDIR(target.st_mode)) {
-    bits |= attribute::kDirectory;
-    // System folders also count as hidden, giving the value the scan never
-    // searches (directory + hidden + system).
-    if (IsSystemFolder(native, name)) bits |= attribute::kHidden | attribute::kSystem;
-  } else if (S_ISREG(target.st_mode)) {
-    bits |= attribute::kArchive;
+  kind.dotName = IsDotName(name);
+  kind.link = S_ISLNK(own.st_mode);
+  struct stat target = own;
+  // A dangling link is described by the link alone.
+  if (kind.link && ::stat(native.constData(), &target) != 0) target = own;
+  kind.directory = S_ISDIR(target.st_mode);
+  kind.regularFile = S_ISREG(target.st_mode);
+  // Only folders are asked about their file system: it costs a call, and
+  // only a folder's matters to the scan.
+  if (kind.directory) {
+    kind.lostAndFound = name == u"lost+found";
+    kind.kernelFileSystem = IsOnKernelPseudoFileSystem(native);
   }
-  return bits;
+  return kind;
 }
 
 QStringList LinuxFileSystem::subFolderNames(const QString& folder) {
@@ -77,24 +67,10 @@ QStringList LinuxFileSystem::subFolderNames(const QString& folder) {
   return names;
 }
 
-QStringList LinuxFileSystem::fileNamesMatching(const QString& folder, const QString& pattern) {
-  // A folder that cannot be opened has no files to find, as with a
-  // directory search that finds nothing.
-  DirectoryStream directory(NativePath(folder));
-  if (!directory.isOpen()) return {};
-  const bool every_name = MatchesEveryName(pattern);
-  QStringList names;
-  while (const dirent* entry = directory.next()) {
-    if (directory.leadsToDirectory(*entry)) continue;
-    QString name = PathFromNative(entry->d_name);
-    if (every_name || MatchesWildcard(name, pattern)) names.append(std::move(name));
-  }
-  SortNamesForScan(names);
-  return names;
-}
-
 QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
                                                         const QString& pattern) {
+  // A folder that cannot be opened has no files to find, as with a
+  // directory search that finds nothing.
   DirectoryStream directory(NativePath(folder));
   if (!directory.isOpen()) return {};
   const bool every_name = MatchesEveryName(pattern);
@@ -107,23 +83,16 @@ QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
     if (kind == DirectoryStream::FileKind::Other) continue;
     found.append(ListedFile{std::move(name), std::nullopt});
     if (kind == DirectoryStream::FileKind::UntypedRegularFile) continue;
-    // The bits attributes() gives a regular file, reached directly or
-    // through a link.
-    int bits = attribute::kArchive;
-    if (kind == DirectoryStream::FileKind::LinkToRegularFile) bits |= attribute::kAlias;
-    if (IsHiddenName(found.back().name)) bits |= attribute::kHidden;
-    found.back().attributes = bits;
+    // What pathKind() tells of a regular file, reached directly or through
+    // a link.
+    found.back().kind = PathKind{.dotName = IsDotName(found.back().name),
+                                 .link = kind == DirectoryStream::FileKind::LinkToRegularFile,
+                                 .regularFile = true};
   }
   std::sort(found.begin(), found.end(), [](const ListedFile& a, const ListedFile& b) {
     return ComesFirstInScan(a.name, b.name);
   });
   return found;
-}
-
-bool LinuxFileSystem::isExistingFile(const QString& path) {
-  struct stat info {};
-  return !path.isEmpty() && ::stat(NativePath(path).constData(), &info) == 0 &&
-         S_ISREG(info.st_mode);
 }
 
 }  // namespace quillorn

@@ -43,10 +43,6 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
   return source;
 }
 
-QString ReadWholeText(FileSystem& files, const QString& path) {
-  return ReadSourceText(files, path).decoded();
-}
-
 void WriteWholeText(FileSystem& files, const QString& path, const QString& text) {
   files.writeWholeFile(path, EncodeAnsi(text));
 }

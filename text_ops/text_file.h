@@ -30,7 +30,6 @@ bool StartsInUtf16Mode(QByteArrayView bytes);
 // little-endian mode (the mark is kept as U+FEFF); otherwise the bytes are in
 // the code page. Failures of reading reach the caller.
 SourceText ReadSourceText(FileSystem& files, const QString& path);
-QString ReadWholeText(FileSystem& files, const QString& path);
 
 // Writes text in the code page, replacing the output whole.
 void WriteWholeText(FileSystem& files, const QString& path, const QString& text);

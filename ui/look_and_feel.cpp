@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "platform/file_system.h"
+#include "platform/path_tests.h"
 #include "platform/platform.h"
-#include "platform/application_title.h"
 #include "platform/product.h"
 #include "ui/colours.h"
 #include "ui/cursor_file.h"
@@ -22,7 +22,7 @@ namespace quillorn {
 namespace {
 
 bool IsFile(FileSystem& files, const QString& path) {
-  const std::optional<PathStatus> status = files.status(path);
+  const std::optional<PathStatus> status = StatusOrNothing(files, path);
   return status && !status->isDirectory;
 }
 
@@ -49,8 +49,6 @@ void SetWindowIcon(Form1& form) {
   LoadCompiledResources();
   form.setWindowIcon(QIcon(QStringLiteral(":/quillorn.svg")));
 }
-
-void SetUpApplicationTitle() { SetApplicationTitle(DeriveApplicationTitle(kProductTitle)); }
 
 void ApplySkinIfPresent(Form1& form) {
   Platform& platform = form.platform();

@@ -16,10 +16,6 @@ void SetCaption(Form1& form);
 // The application icon.
 void SetWindowIcon(Form1& form);
 
-// Derives the short application title from the product title and makes it
-// the title of every box opened without one.
-void SetUpApplicationTitle();
-
 // With the skin file beside the program: the window, its frames and option
 // buttons take the button-face colour and the file's content becomes the
 // window's style sheet. Without it nothing changes. Throws when the file

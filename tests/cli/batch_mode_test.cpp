@@ -22,21 +22,21 @@ namespace {
 using testing::RecordingConsole;
 using testing::TempFolder;
 
-// The disk, where examining the attributes of one chosen file fails.
-class FileSystemWithBadAttributes : public testing::ScriptedFileSystem {
+// The disk, where examining what one chosen file is fails.
+class FileSystemWithBadEntry : public testing::ScriptedFileSystem {
  public:
   QString badPath;
-  int attributes(const QString& path) override {
+  PathKind pathKind(const QString& path) override {
     if (path == badPath) throw Failure(FailureKind::InputOutputError);
-    return ScriptedFileSystem::attributes(path);
+    return ScriptedFileSystem::pathKind(path);
   }
   // The listing reports no type for the bad file, so the scan asks for its
-  // attributes.
+  // kind.
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override {
     QList<ListedFile> listed = ScriptedFileSystem::regularFilesMatching(folder, pattern);
     for (ListedFile& file : listed)
       if (QDir::cleanPath(folder + u'/' + file.name) == QDir::cleanPath(badPath))
-        file.attributes.reset();
+        file.kind.reset();
     return listed;
   }
 };
@@ -65,7 +65,7 @@ class BatchModeTest : public ::testing::Test {
 
   TempFolder in, out;
   QString a, b, notes;
-  FileSystemWithBadAttributes files;
+  FileSystemWithBadEntry files;
   testing::ScriptedEventPump pump;
   RecordingConsole console;
 };

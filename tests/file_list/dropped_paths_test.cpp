@@ -36,7 +36,9 @@ TEST(DroppedPaths, ANameThatIsNotUtf8NamesTheFileItself) {
 
   ASSERT_EQ(paths.size(), 1);
   EXPECT_EQ(NativePath(paths.first()), native);
-  EXPECT_TRUE(RealFileSystem().isExistingFile(paths.first()));
+  const auto status = RealFileSystem().status(paths.first());
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->isRegularFile);
 }
 
 TEST(DroppedPaths, Utf8NamesAndOtherUrlsComeThroughAsBefore) {

@@ -12,23 +12,23 @@
 
 namespace quillorn::testing {
 
-// The real file system whose attribute query can also be made to fail for
-// chosen paths. The listing reports no type for those files, as some file
-// systems do, so that the scan asks for their attributes.
+// The real file system whose question of a path's kind can also be made to
+// fail for chosen paths. The listing reports no type for those files, as
+// some file systems do, so that the scan asks for their kind.
 class ScanFileSystem : public ScriptedFileSystem {
  public:
-  QHash<QString, FailureKind> attributeFailures;
+  QHash<QString, FailureKind> kindFailures;
 
-  int attributes(const QString& path) override {
-    const auto it = attributeFailures.constFind(path);
-    if (it != attributeFailures.constEnd()) throw Failure(*it);
-    return ScriptedFileSystem::attributes(path);
+  PathKind pathKind(const QString& path) override {
+    const auto it = kindFailures.constFind(path);
+    if (it != kindFailures.constEnd()) throw Failure(*it);
+    return ScriptedFileSystem::pathKind(path);
   }
 
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override {
     QList<ListedFile> listed = ScriptedFileSystem::regularFilesMatching(folder, pattern);
     for (ListedFile& file : listed)
-      if (attributeFailures.contains(folder + file.name)) file.attributes.reset();
+      if (kindFailures.contains(folder + file.name)) file.kind.reset();
     return listed;
   }
 };

@@ -4,6 +4,7 @@
 #include "file_list/folder_scan_fixture.h"
 #include "platform/code_page.h"
 #include "platform/error_report.h"
+#include "support/path_kind_printer.h"
 
 namespace quillorn {
 namespace {
@@ -45,26 +46,41 @@ TEST_F(FolderScanTest, DotFilesAreSkippedAndDotFoldersSearched) {
   tree.file(".hidden");
   tree.file(".config/settings.ini");
   tree.file("visible.txt");
+  // A link is no dot file of its own, whatever its name.
+  tree.link(".link-to-visible", tree.path("visible.txt"));
   addTree();
-  EXPECT_EQ(rows(), QStringList({"visible.txt", ".config/settings.ini"}));
+  EXPECT_EQ(rows(), QStringList({".link-to-visible", "visible.txt", ".config/settings.ini"}));
 }
+
+// A folder of /proc or /sys, as the file system describes one.
+constexpr PathKind kKernelFolder{.directory = true, .kernelFileSystem = true};
 
 TEST_F(FolderScanTest, SystemFoldersAreNeitherListedNorSearched) {
   tree.file("sys/s.txt");
   tree.file("sys/deep/d.txt");
   tree.file("plain/p.txt");
-  for (const int bits : {22, 1046}) {
+  const PathKind link_to_kernel_folder{.link = true, .directory = true, .kernelFileSystem = true};
+  const PathKind lost_and_found{.directory = true, .lostAndFound = true};
+  for (const PathKind& kind : {kKernelFolder, link_to_kernel_folder, lost_and_found}) {
     list.clear();
-    files.attributeOverrides.insert(tree.path("sys/"), bits);
+    files.kindOverrides.insert(tree.path("sys/"), kind);
     addTree();
-    EXPECT_EQ(rows(), QStringList({"plain/p.txt"})) << bits;
+    EXPECT_EQ(rows(), QStringList({"plain/p.txt"})) << ::testing::PrintToString(kind);
   }
+}
+
+TEST_F(FolderScanTest, ALostAndFoundFolderOnDiskIsNeitherListedNorSearched) {
+  tree.file("lost+found/l.txt");
+  tree.file("lost+found/deep/d.txt");
+  tree.file("plain/p.txt");
+  addTree();
+  EXPECT_EQ(rows(), QStringList({"plain/p.txt"}));
 }
 
 TEST_F(FolderScanTest, ASystemFolderChosenAsStartHasOnlyItsOwnFilesListed) {
   tree.file("sys/s.txt");
   tree.file("sys/deep/d.txt");
-  files.attributeOverrides.insert(tree.path("sys/"), 22);
+  files.kindOverrides.insert(tree.path("sys/"), kKernelFolder);
   addTree("sys");
   EXPECT_EQ(rows(), QStringList({"sys/s.txt"}));
 }
@@ -101,7 +117,7 @@ TEST_F(FolderScanTest, AnotherFailureWhileSearchingOnlyAbandonsThatFoldersSubFol
 
 TEST_F(FolderScanTest, AFailureBeforeAnySearchIsReportedAndTheFolderStillSearched) {
   tree.file("a/a.txt");
-  files.attributeFailures.insert(tree.root() + "/", FailureKind::InputOutputError);
+  files.kindFailures.insert(tree.root() + "/", FailureKind::InputOutputError);
   addTree();
   EXPECT_EQ(rows(), QStringList({"a/a.txt"}));
   EXPECT_EQ(platform.dialogs.messages(),
@@ -111,7 +127,7 @@ TEST_F(FolderScanTest, AFailureBeforeAnySearchIsReportedAndTheFolderStillSearche
 
 TEST_F(FolderScanTest, AFailingTestOfASubFolderIsReportedPerLevelAndTheFolderKept) {
   tree.file("a/a.txt");
-  files.attributeFailures.insert(tree.path("a/"), FailureKind::InputOutputError);
+  files.kindFailures.insert(tree.path("a/"), FailureKind::InputOutputError);
   addTree();
   EXPECT_EQ(rows(), QStringList({"a/a.txt"}));
   const QString description = DescriptionOf(FailureKind::InputOutputError);
@@ -131,7 +147,7 @@ TEST_F(FolderScanTest, AStartFolderWithAFinalSeparatorGivesCleanPaths) {
 TEST_F(FolderScanTest, WithAReportingProcedureAFailingFileIsReportedAndTheScanGoesOn) {
   tree.file("a.txt");
   tree.file("b.txt");
-  files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
+  files.kindFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
   ReportingProcedure report(platform.dialogs, add_folder_step::kProcedure);
   ASSERT_EQ(AddFolderTree(scan, tree.root(), "*.*", &report), ScanEnd::Finished);
   EXPECT_EQ(rows(), QStringList({"b.txt"}));
@@ -143,7 +159,7 @@ TEST_F(FolderScanTest, WithAReportingProcedureAFailingFileIsReportedAndTheScanGo
 TEST_F(FolderScanTest, WithoutAReportingProcedureTheFirstFailureLeavesTheScan) {
   tree.file("a.txt");
   tree.file("b.txt");
-  files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
+  files.kindFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
   EXPECT_THROW((void)AddFolderTree(scan, tree.root(), "*.*"), Failure);
   EXPECT_EQ(list.count(), 0);
 }
@@ -213,13 +229,13 @@ TEST_F(FolderScanTest, ClosingTheWindowMidScanStopsAtOnce) {
 namespace quillorn {
 namespace {
 
-// Counts how often each folder's attributes are asked for.
+// Counts how often each folder's kind is asked for.
 class CountingScanFileSystem : public testing::ScanFileSystem {
  public:
   QHash<QString, int> asked;
-  int attributes(const QString& path) override {
+  PathKind pathKind(const QString& path) override {
     ++asked[path];
-    return ScanFileSystem::attributes(path);
+    return ScanFileSystem::pathKind(path);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/real_file_system.h"
 #include "platform/scan_limits.h"
 #include "platform/wildcard.h"
+#include "support/path_kind_printer.h"
 
 namespace quillorn {
 namespace {
@@ -16,11 +17,18 @@ using testing::FolderTree;
 
 class RealFileSystemScan : public ::testing::Test {
  protected:
+  // The names of the regular files in folder that match pattern.
+  QStringList fileNames(const QString& folder, const QString& pattern) {
+    QStringList names;
+    for (const ListedFile& file : files.regularFilesMatching(folder, pattern)) names << file.name;
+    return names;
+  }
+
   LinuxFileSystem files;
   FolderTree tree;
 };
 
-TEST_F(RealFileSystemScan, AttributesFollowTheKindNameAndLinkOfThePath) {
+TEST_F(RealFileSystemScan, TheKindFollowsWhatThePathLeadsToItsNameAndLink) {
   tree.file("plain.txt");
   tree.file(".profile");
   tree.folder("docs");
@@ -30,22 +38,31 @@ TEST_F(RealFileSystemScan, AttributesFollowTheKindNameAndLinkOfThePath) {
   tree.link("to-folder", tree.path("docs"));
   tree.link("dangling", tree.path("gone"));
   tree.fifo("pipe");
-  const std::pair<QString, int> cases[] = {
-      {"plain.txt", 32},   {".profile", 34},  {"docs", 16},       {"docs/", 16},
-      {".config", 18},     {"lost+found", 22}, {"to-file", 1056}, {"to-folder", 1040},
-      {"dangling", 1024},  {"pipe", 0},
+  const std::pair<QString, PathKind> cases[] = {
+      {"plain.txt", {.regularFile = true}},
+      {".profile", {.dotName = true, .regularFile = true}},
+      {"docs", {.directory = true}},
+      {"docs/", {.directory = true}},
+      {".config", {.dotName = true, .directory = true}},
+      {"lost+found", {.directory = true, .lostAndFound = true}},
+      {"to-file", {.link = true, .regularFile = true}},
+      {"to-folder", {.link = true, .directory = true}},
+      {"dangling", {.link = true}},
+      {"pipe", {}},
   };
-  for (const auto& [name, bits] : cases)
-    EXPECT_EQ(files.attributes(tree.path(name)), bits) << name.toStdString();
+  for (const auto& [name, kind] : cases)
+    EXPECT_EQ(files.pathKind(tree.path(name)), kind) << name.toStdString();
 }
 
-TEST_F(RealFileSystemScan, KernelFoldersAreSystemFolders) {
-  EXPECT_EQ(files.attributes("/proc"), 22);
-  EXPECT_EQ(files.attributes("/"), 16);
+TEST_F(RealFileSystemScan, KernelFoldersLieOnAKernelFileSystem) {
+  EXPECT_EQ(files.pathKind("/proc"), (PathKind{.directory = true, .kernelFileSystem = true}));
+  EXPECT_EQ(files.pathKind("/proc/self"),
+            (PathKind{.link = true, .directory = true, .kernelFileSystem = true}));
+  EXPECT_EQ(files.pathKind("/"), PathKind{.directory = true});
 }
 
-TEST_F(RealFileSystemScan, AttributesOfAMissingPathFail) {
-  EXPECT_THROW(files.attributes(tree.path("missing")), Failure);
+TEST_F(RealFileSystemScan, TheKindOfAMissingPathFails) {
+  EXPECT_THROW(files.pathKind(tree.path("missing")), Failure);
 }
 
 TEST_F(RealFileSystemScan, SubFoldersAreRealFoldersInNameOrder) {
@@ -83,33 +100,21 @@ TEST_F(RealFileSystemScan, FileNamesMatchThePatternCaseSensitively) {
       {"*.pdf", {}},
   };
   for (const auto& [pattern, names] : cases)
-    EXPECT_EQ(files.fileNamesMatching(tree.root() + "/", pattern), names)
-        << pattern.toStdString();
+    EXPECT_EQ(fileNames(tree.root() + "/", pattern), names) << pattern.toStdString();
 }
 
 TEST_F(RealFileSystemScan, AFolderThatCannotBeOpenedHasNoFiles) {
-  EXPECT_TRUE(files.fileNamesMatching(tree.path("missing/"), "*.*").isEmpty());
+  tree.link("loop", tree.path("loop"));
+  for (const QString& folder : {tree.path("missing/"), tree.path("loop/")})
+    EXPECT_TRUE(fileNames(folder, "*.*").isEmpty()) << folder.toStdString();
 }
 
 TEST_F(RealFileSystemScan, NamesThatAreNoValidUtf8RoundTrip) {
   const QString name = DecodeAnsi("caf\xe9-\xff.txt");
   const QString path = tree.file(name);
-  ASSERT_TRUE(files.isExistingFile(path));
-  EXPECT_EQ(files.fileNamesMatching(tree.root(), "*.txt"), QStringList{name});
-}
-
-TEST_F(RealFileSystemScan, OnlyRegularFilesExist) {
-  tree.file("file");
-  tree.folder("folder");
-  tree.fifo("pipe");
-  tree.link("link", tree.path("file"));
-  const std::pair<QString, bool> cases[] = {
-      {tree.path("file"), true},    {tree.path("link"), true},     {tree.path("folder"), false},
-      {tree.path("pipe"), false},   {tree.path("missing"), false}, {"/dev/null", false},
-      {QString(), false},
-  };
-  for (const auto& [path, exists] : cases)
-    EXPECT_EQ(files.isExistingFile(path), exists) << path.toStdString();
+  const auto status = files.status(path);
+  ASSERT_TRUE(status && status->isRegularFile);
+  EXPECT_EQ(fileNames(tree.root(), "*.txt"), QStringList{name});
 }
 
 TEST(Wildcard, StarAndQuestionMarkMatchRunsAndSingleCharacters) {

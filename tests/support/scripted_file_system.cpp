@@ -4,33 +4,33 @@ namespace quillorn::testing {
 
 QByteArray ScriptedFileSystem::readWholeFile(const QString& path) {
   if (beforeRead) beforeRead(path);
-  return LinuxFileSystem::readWholeFile(path);
+  return FileSystemWrapper::readWholeFile(path);
 }
 
 void ScriptedFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes) {
   if (beforeWrite) beforeWrite(path);
-  LinuxFileSystem::writeWholeFile(path, bytes);
+  FileSystemWrapper::writeWholeFile(path, bytes);
 }
 
 std::unique_ptr<SourceStream> ScriptedFileSystem::openSource(const QString& path) {
   if (beforeRead) beforeRead(path);
-  return LinuxFileSystem::openSource(path);
+  return FileSystemWrapper::openSource(path);
 }
 
 std::unique_ptr<OutputStream> ScriptedFileSystem::openOutput(const QString& path) {
   if (beforeWrite) beforeWrite(path);
-  return LinuxFileSystem::openOutput(path);
+  return FileSystemWrapper::openOutput(path);
 }
 
-int ScriptedFileSystem::attributes(const QString& path) {
-  const auto it = attributeOverrides.constFind(path);
-  return it != attributeOverrides.constEnd() ? *it : LinuxFileSystem::attributes(path);
+PathKind ScriptedFileSystem::pathKind(const QString& path) {
+  const auto it = kindOverrides.constFind(path);
+  return it != kindOverrides.constEnd() ? *it : FileSystemWrapper::pathKind(path);
 }
 
 QStringList ScriptedFileSystem::subFolderNames(const QString& folder) {
   const auto it = listingFailures.constFind(folder);
   if (it != listingFailures.constEnd()) throw Failure(*it);
-  return LinuxFileSystem::subFolderNames(folder);
+  return FileSystemWrapper::subFolderNames(folder);
 }
 
 }  // namespace quillorn::testing

@@ -8,25 +8,27 @@
 #include <functional>
 
 #include "platform/failure.h"
-#include "platform/real_file_system.h"
+#include "platform/file_system_wrapper.h"
 
 namespace quillorn::testing {
 
 // The real file system, with hooks to make single calls fail or answer
 // differently: the cases a real disk cannot easily show. The hooks run
 // alike for whole and for streamed reading and writing.
-class ScriptedFileSystem : public LinuxFileSystem {
+class ScriptedFileSystem : public FileSystemWrapper {
  public:
+  ScriptedFileSystem() : FileSystemWrapper(RealFileSystem()) {}
+
   std::function<void(const QString& path)> beforeWrite;  // may throw Failure
   std::function<void(const QString& path)> beforeRead;   // may throw Failure
-  QHash<QString, int> attributeOverrides;
+  QHash<QString, PathKind> kindOverrides;
   QHash<QString, FailureKind> listingFailures;
 
   QByteArray readWholeFile(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path) override;
-  int attributes(const QString& path) override;
+  PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   // A test's hooks may touch the window or count calls: a run with hooks
   // set keeps to one thread.

@@ -15,6 +15,11 @@ namespace {
 
 using testing::TempFolder;
 
+// A source's text, as the operations see it.
+QString ReadWholeText(FileSystem& files, const QString& path) {
+  return ReadSourceText(files, path).decoded();
+}
+
 class TextFileTest : public ::testing::Test {
  protected:
   FileSystem& files = RealFileSystem();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/application_title.h"
-#include "ui/look_and_feel.h"
 
 namespace quillorn::testing {
 namespace {
@@ -33,12 +32,6 @@ INSTANTIATE_TEST_SUITE_P(
         // One long word left after the first cut is kept whole.
         TitleCase{"Quillornaddstexttomanyfilesatoncewithoutblanks x",
                   "Quillornaddstexttomanyfilesatoncewithoutblanks"}));
-
-TEST(ApplicationTitleStepTest, ProductTitleWithoutBlankBecomesTheApplicationTitle) {
-  SetApplicationTitle("something else");
-  SetUpApplicationTitle();
-  EXPECT_EQ(ApplicationTitle(), "Quillorn");
-}
 
 }  // namespace
 }  // namespace quillorn::testing

@@ -121,7 +121,7 @@ TEST_F(DropTest, AFailureInsideADroppedFolderSkipsThatPathOnly) {
   tree.file("bad/b.txt");
   tree.file("good/c.txt");
   const QString loose = tree.file("loose.txt");
-  files.attributeFailures.insert(tree.path("bad/a.txt"), FailureKind::PermissionDenied);
+  files.kindFailures.insert(tree.path("bad/a.txt"), FailureKind::PermissionDenied);
   drop({tree.path("bad"), tree.path("good"), loose});
   EXPECT_EQ(rows(), QStringList({"good/c.txt", "loose.txt"}));
   EXPECT_TRUE(test.dialogs.shown.empty());

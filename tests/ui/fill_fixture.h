@@ -1,7 +1,8 @@
 #pragma once
 
 // The main window on the test doubles, with a real folder tree to fill its
-// list from and a file system whose attribute query can be made to fail.
+// list from and a file system whose question of a path's kind can be made
+// to fail.
 
 #include <gtest/gtest.h>
 

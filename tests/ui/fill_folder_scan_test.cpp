@@ -130,7 +130,7 @@ TEST_F(AddFolderTest, TheListCannotBeClearedOrShortenedWhileTheBusyPointerShows)
 TEST_F(AddFolderTest, AFailureIsReportedAndTheCommandStillEnds) {
   tree.file("a.txt");
   tree.file("b.txt");
-  files.attributeFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
+  files.kindFailures.insert(tree.path("a.txt"), FailureKind::PermissionDenied);
   addFolder("txt", tree.root());
   EXPECT_EQ(test.dialogs.messages(),
             QStringList({ApplicationErrorText(add_folder_step::kProcedure, 134,
@@ -142,7 +142,7 @@ TEST_F(AddFolderTest, AFailureIsReportedAndTheCommandStillEnds) {
 TEST_F(AddFolderTest, AFileRemovedWhileTheFolderIsListedIsSkippedWithoutAReport) {
   tree.file("a.txt");
   tree.file("b.txt");
-  files.attributeFailures.insert(tree.path("a.txt"), FailureKind::FileNotFound);
+  files.kindFailures.insert(tree.path("a.txt"), FailureKind::FileNotFound);
   addFolder("txt", tree.root());
   EXPECT_TRUE(test.dialogs.messages().isEmpty());
   EXPECT_EQ(rows(), QStringList({"b.txt"}));

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "file_list/file_list_model.h"
+#include "platform/application_title.h"
 #include "platform/error_report.h"
 #include "platform/product.h"
 #include "shell/start_up_steps.h"
@@ -53,6 +54,12 @@ TEST_F(FormLoadTest, FirstStartRecordsTheSamplesAndStoresTheDefaults) {
   EXPECT_EQ(stored("Output Folder"), home);
   EXPECT_TRUE(test.dialogs.shown.empty());
   EXPECT_EQ(form->windowTitle(), kProductTitle);
+}
+
+TEST_F(FormLoadTest, ProductTitleWithoutBlankBecomesTheApplicationTitle) {
+  SetApplicationTitle("something else");
+  createForm();
+  EXPECT_EQ(ApplicationTitle(), "Quillorn");
 }
 
 TEST_F(FormLoadTest, EmptySampleFolderIsRecordedTwiceAsEmpty) {

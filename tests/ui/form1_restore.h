@@ -7,7 +7,8 @@ namespace quillorn {
 class Form1;
 
 // The restoring steps of start-up applied to one main window, one control
-// at a time; shell/stored_choices.h holds what each does.
+// at a time, so that tests can run each on its own; start-up runs them all
+// through its sequence. shell/stored_choices.h holds what each does.
 
 // Selects the selector row stored under "Combo1" (default 0). -1 selects no
 // row; any other index outside the list throws Failure InvalidArgument.

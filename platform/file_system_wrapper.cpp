@@ -1,0 +1,38 @@
+#include "platform/file_system_wrapper.h"
+
+namespace quillorn {
+
+std::optional<PathStatus> FileSystemWrapper::status(const QString& path) {
+  return target_.status(path);
+}
+
+QByteArray FileSystemWrapper::readWholeFile(const QString& path) {
+  return target_.readWholeFile(path);
+}
+
+void FileSystemWrapper::writeWholeFile(const QString& path, QByteArrayView bytes) {
+  target_.writeWholeFile(path, bytes);
+}
+
+std::unique_ptr<SourceStream> FileSystemWrapper::openSource(const QString& path) {
+  return target_.openSource(path);
+}
+
+std::unique_ptr<OutputStream> FileSystemWrapper::openOutput(const QString& path) {
+  return target_.openOutput(path);
+}
+
+PathKind FileSystemWrapper::pathKind(const QString& path) { return target_.pathKind(path); }
+
+QStringList FileSystemWrapper::subFolderNames(const QString& folder) {
+  return target_.subFolderNames(folder);
+}
+
+QList<ListedFile> FileSystemWrapper::regularFilesMatching(const QString& folder,
+                                                          const QString& pattern) {
+  return target_.regularFilesMatching(folder, pattern);
+}
+
+bool FileSystemWrapper::allowsConcurrentUse() const { return target_.allowsConcurrentUse(); }
+
+}  // namespace quillorn

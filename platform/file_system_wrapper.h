@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace quillorn {
+
+// A file system that hands every call on to another one. Doubles and
+// decorators derive from it and override only the calls they change; the
+// rest reach the wrapped file system untouched.
+class FileSystemWrapper : public FileSystem {
+ public:
+  explicit FileSystemWrapper(FileSystem& target) : target_(target) {}
+
+  std::optional<PathStatus> status(const QString& path) override;
+  QByteArray readWholeFile(const QString& path) override;
+  void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  std::unique_ptr<SourceStream> openSource(const QString& path) override;
+  std::unique_ptr<OutputStream> openOutput(const QString& path) override;
+  PathKind pathKind(const QString& path) override;
+  QStringList subFolderNames(const QString& folder) override;
+  QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
+  bool allowsConcurrentUse() const override;
+
+ private:
+  FileSystem& target_;
+};
+
+}  // namespace quillorn
