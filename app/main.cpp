@@ -16,7 +16,7 @@
 #include "platform/random_source.h"
 #include "cli/batch_mode.h"
 #include "cli/command_line.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int RunWindow(char* program, const QStringList& paths) {
   quillorn::Platform platform{quillorn::RealFileSystem(), dialogs, pump, settings, desktop,
                               clock, random, QCoreApplication::applicationDirPath()};
 
-  quillorn::Form1 form(platform);
+  quillorn::MainWindow form(platform);
   dialogs.setOwner(&form);
   form.show();
   // Queued, so the window is shown before a large folder is scanned.

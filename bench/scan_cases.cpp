@@ -14,7 +14,7 @@
 #include "file_list/file_list_model.h"
 #include "platform/file_system.h"
 #include "tests/support/real_disk_platform.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace quillorn::bench {
 namespace {
@@ -48,7 +48,7 @@ void WriteTree(const QString& root, int folders) {
 // emptied before each run and the view given the rows after it.
 double TimeAddAll(const QString& work, const QString& root, int expected_rows) {
   testing::RealDiskPlatform bench(work + QStringLiteral("/program"));
-  Form1 window(bench.platform);
+  MainWindow window(bench.platform);
   window.show();
   bench.dialogs.shown.clear();  // only the command's own count here
   const double seconds = BestSeconds(

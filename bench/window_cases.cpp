@@ -25,7 +25,7 @@
 #include "file_list/file_list_model.h"
 #include "platform/clock.h"
 #include "tests/support/real_disk_platform.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace quillorn::bench {
 namespace {
@@ -52,9 +52,9 @@ double MonotonicSeconds() {
 
 // One shown window set up for a run over every file of folder, writing to
 // out.
-std::unique_ptr<Form1> WindowForRun(Platform& platform, const QString& folder, const QString& out,
+std::unique_ptr<MainWindow> WindowForRun(Platform& platform, const QString& folder, const QString& out,
                                     int entry, int repeat_list = 1) {
-  auto form = std::make_unique<Form1>(platform);
+  auto form = std::make_unique<MainWindow>(platform);
   const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
   for (int r = 0; r < repeat_list; ++r)
     for (const QString& name : names) form->fileList().append(folder + u'/' + name);
@@ -74,7 +74,7 @@ std::unique_ptr<Form1> WindowForRun(Platform& platform, const QString& folder, c
 // Time from the start button to the final message, the window shown.
 double TimeWindowRun(const QString& in, const QString& out) {
   BenchPlatform bench(QCoreApplication::applicationDirPath());
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
   return BestSeconds(kRepeats, [&] {
     ResetFolder(out);
     form = WindowForRun(bench.platform, in, out, kLineStartsEntry);

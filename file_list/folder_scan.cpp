@@ -48,7 +48,7 @@ class TreeLister {
       return ScanEnd::WindowClosed;
     ScanEnd collected = ScanEnd::Finished;
     if (!statement(line::kCollectFolders,
-                   [&] { collected = GetSubDirectories2016(scan_, folders); }) ||
+                   [&] { collected = CollectSubFolders(scan_, folders); }) ||
         collected == ScanEnd::WindowClosed)
       return ScanEnd::WindowClosed;
     for (const QString& entry : std::as_const(folders))

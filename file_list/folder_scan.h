@@ -82,8 +82,8 @@ struct FolderScanContext {
 // characters in their names are left out. Entries whose sub-folders cannot
 // be listed for lack of permission or because they are gone (errors 70 and
 // 76) are removed silently. Other failures are reported under
-// procedure::kSubDirectories, except while folders are being searched,
+// sub_folder_step::kProcedure, except while folders are being searched,
 // where they only abandon the folder at hand.
-[[nodiscard]] ScanEnd GetSubDirectories2016(FolderScanContext& scan, FolderList& list);
+[[nodiscard]] ScanEnd CollectSubFolders(FolderScanContext& scan, FolderList& list);
 
 }  // namespace quillorn

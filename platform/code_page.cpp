@@ -52,7 +52,7 @@ qsizetype AsciiRun(const unsigned char* p, qsizetype n) {
 
 }  // namespace
 
-QString DecodeAnsi(QByteArrayView bytes) {
+QString DecodeLosslessUtf8(QByteArrayView bytes) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const qsizetype n = bytes.size();
   // UTF-16 never needs more code units than UTF-8 has bytes.
@@ -84,7 +84,7 @@ QString DecodeAnsi(QByteArrayView bytes) {
   return text;
 }
 
-QByteArray EncodeAnsi(QStringView text) {
+QByteArray EncodeLosslessUtf8(QStringView text) {
   const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
   QByteArray bytes(n * 3, Qt::Uninitialized);

@@ -11,19 +11,19 @@ namespace quillorn {
 // a byte that is not part of a valid UTF-8 sequence decodes to the lone code
 // unit U+DC00 + byte, and encodes back to that byte. Any byte string decoded
 // and encoded again is therefore byte-identical.
-QString DecodeAnsi(QByteArrayView bytes);
+QString DecodeLosslessUtf8(QByteArrayView bytes);
 
 // Encodes text to the code page. A lone U+DC80..U+DCFF becomes its original
 // byte; any other unpaired surrogate becomes "?".
-QByteArray EncodeAnsi(QStringView text);
+QByteArray EncodeLosslessUtf8(QStringView text);
 
-// True when EncodeAnsi(text) is plain UTF-8 whose bytes match in any decoded
+// True when EncodeLosslessUtf8(text) is plain UTF-8 whose bytes match in any decoded
 // text exactly where the text matches: no surrogate code unit stands alone
 // and none stands for a raw byte.
 bool EncodesAsCleanUtf8(QStringView text);
 
 // Decodes UTF-16 little-endian code units from raw bytes. A final odd byte is
-// kept so that EncodeAnsi writes it back as itself: below 0x80 as that
+// kept so that EncodeLosslessUtf8 writes it back as itself: below 0x80 as that
 // character, else as U+DC00 + byte; a lone high surrogate right before such a
 // raw unit reads as "?" (what it is written as anyway), so the two never pair.
 QString DecodeUtf16Le(QByteArrayView bytes);

@@ -10,7 +10,7 @@ namespace quillorn {
 namespace {
 
 void WriteTo(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = EncodeAnsi(text);
+  const QByteArray bytes = EncodeLosslessUtf8(text);
   std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 

@@ -108,11 +108,4 @@ class ReportingProcedure {
 // because it cannot fail; it does nothing.
 constexpr void UnreportedStep(int /*line*/) {}
 
-// The identifier of the folder listing's own procedure, which every floor
-// that scans a folder reports under.
-namespace procedure {
-inline const QString kSubDirectories =
-    QStringLiteral("Corvanet2021/08/31.AddFolder.GetSubDirectories2016");
-}  // namespace procedure
-
 }  // namespace quillorn

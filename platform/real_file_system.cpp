@@ -72,8 +72,8 @@ qint64 LargestReadableFile() {
   return largest;
 }
 
-QByteArray NativePath(const QString& path) { return EncodeAnsi(path); }
-QString PathFromNative(QByteArrayView native) { return DecodeAnsi(native); }
+QByteArray NativePath(const QString& path) { return EncodeLosslessUtf8(path); }
+QString PathFromNative(QByteArrayView native) { return DecodeLosslessUtf8(native); }
 
 namespace {
 

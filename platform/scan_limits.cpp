@@ -10,7 +10,7 @@ bool FitsPathLimit(const QString& path) {
   // without encoding them.
   if (path.size() >= kPathLimitBytes) return false;
   if (path.size() * 3 < kPathLimitBytes) return true;
-  return EncodeAnsi(path).size() < kPathLimitBytes;
+  return EncodeLosslessUtf8(path).size() < kPathLimitBytes;
 }
 
 bool IsRootFolder(const QString& path) {

@@ -25,7 +25,7 @@ int UnscrambledCode(int c, int k) {
 // The key's codes, cycled through one per code of the text.
 class KeyCycle {
  public:
-  explicit KeyCycle(const QString& key) : bytes_(EncodeAnsi(key)) {
+  explicit KeyCycle(const QString& key) : bytes_(EncodeLosslessUtf8(key)) {
     if (bytes_.isEmpty()) throw Failure(FailureKind::InvalidArgument);
   }
   int next() {
@@ -46,7 +46,7 @@ void CheckLength(qsizetype length) {
 }  // namespace
 
 std::optional<QString> ScrambleText(EventPump& pump, const QString& text, const QString& key) {
-  const QByteArray bytes = EncodeAnsi(text);
+  const QByteArray bytes = EncodeLosslessUtf8(text);
   CheckLength(bytes.size());
   KeyCycle cycle(key);
   QString result(bytes.size(), Qt::Uninitialized);
@@ -68,7 +68,7 @@ std::optional<QString> UnscrambleText(EventPump& pump, const QString& text, cons
     const int c = unit > kHighestCode ? kUnrepresentable : unit;
     bytes[i] = static_cast<char>(UnscrambledCode(c, cycle.next()));
   }
-  return DecodeAnsi(bytes);
+  return DecodeLosslessUtf8(bytes);
 }
 
 }  // namespace quillorn

@@ -8,9 +8,9 @@ class SettingsStore;
 
 // Keys of the settings store.
 namespace setting {
-inline const QString kCombo1 = QStringLiteral("Combo1");
-inline const QString kOption1 = QStringLiteral("Option1");
-inline const QString kOption2 = QStringLiteral("Option2");
+inline const QString kOperationIndex = QStringLiteral("Combo1");
+inline const QString kSameChangeForAll = QStringLiteral("Option1");
+inline const QString kAskForEachFile = QStringLiteral("Option2");
 inline const QString kOutputFolder = QStringLiteral("Output Folder");
 inline const QString kLastFolder = QStringLiteral("LastFolder");
 inline const QString kLastFolderDot = QStringLiteral("LastFolderDot");

@@ -46,8 +46,8 @@ void StartUpSequence::run() {
   window_.storeEachOperationChange();
   SettingsStore& settings = platform_.settings;
   procedure_.step(step::kRestoreSelector, [&] { RestoreSelectedOperation(settings, window_); });
-  procedure_.step(step::kRestoreOption1, [&] { RestoreSameChangeForAllFiles(settings, window_); });
-  procedure_.step(step::kRestoreOption2, [&] { RestoreAskForEachFile(settings, window_); });
+  procedure_.step(step::kRestoreSameChangeForAll, [&] { RestoreSameChangeForAllFiles(settings, window_); });
+  procedure_.step(step::kRestoreAskForEachFile, [&] { RestoreAskForEachFile(settings, window_); });
   procedure_.step(step::kRestoreOutputFolder, [&] {
     RestoreOutputFolder(settings, window_,
                         GetDefaultOutputFolder(platform_.desktop, platform_.files));

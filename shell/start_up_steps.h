@@ -19,8 +19,8 @@ constexpr int kAddListColumn = 128;
 constexpr int kSetListColumnWidth = 130;
 constexpr int kFirstSelectorEntry = 132;  // then one step every 2 per entry
 constexpr int kRestoreSelector = 150;
-constexpr int kRestoreOption1 = 152;
-constexpr int kRestoreOption2 = 154;
+constexpr int kRestoreSameChangeForAll = 152;
+constexpr int kRestoreAskForEachFile = 154;
 constexpr int kRestoreOutputFolder = 156;
 
 }  // namespace quillorn::start_up_step

@@ -16,12 +16,12 @@ bool StoredTruth(SettingsStore& settings, const QString& key, const QString& def
 }  // namespace
 
 void StoreSelectedOperation(SettingsStore& settings, ChoicesWindow& window) {
-  SaveSettingOrGoOn(settings, setting::kCombo1, QString::number(window.selectedOperation()));
+  SaveSettingOrGoOn(settings, setting::kOperationIndex, QString::number(window.selectedOperation()));
 }
 
 void StoreOptionPair(SettingsStore& settings, ChoicesWindow& window) {
-  SaveSettingOrGoOn(settings, setting::kOption1, TruthText(window.sameChangeForAllFiles()));
-  SaveSettingOrGoOn(settings, setting::kOption2, TruthText(window.askForEachFile()));
+  SaveSettingOrGoOn(settings, setting::kSameChangeForAll, TruthText(window.sameChangeForAllFiles()));
+  SaveSettingOrGoOn(settings, setting::kAskForEachFile, TruthText(window.askForEachFile()));
 }
 
 void StoreOutputFolder(SettingsStore& settings, ChoicesWindow& window) {
@@ -29,7 +29,7 @@ void StoreOutputFolder(SettingsStore& settings, ChoicesWindow& window) {
 }
 
 void RestoreSelectedOperation(SettingsStore& settings, ChoicesWindow& window) {
-  const int index = ToWholeNumber(GetSetting(settings, setting::kCombo1, QStringLiteral("0")));
+  const int index = ToWholeNumber(GetSetting(settings, setting::kOperationIndex, QStringLiteral("0")));
   if (index < -1 || index >= window.operationCount()) throw Failure(FailureKind::InvalidArgument);
   window.selectOperationQuietly(index);
   StoreSelectedOperation(settings, window);
@@ -37,12 +37,12 @@ void RestoreSelectedOperation(SettingsStore& settings, ChoicesWindow& window) {
 
 void RestoreSameChangeForAllFiles(SettingsStore& settings, ChoicesWindow& window) {
   window.setSameChangeForAllFilesQuietly(
-      StoredTruth(settings, setting::kOption1, QStringLiteral("1")));
-  SaveSettingOrGoOn(settings, setting::kOption1, TruthText(window.sameChangeForAllFiles()));
+      StoredTruth(settings, setting::kSameChangeForAll, QStringLiteral("1")));
+  SaveSettingOrGoOn(settings, setting::kSameChangeForAll, TruthText(window.sameChangeForAllFiles()));
 }
 
 void RestoreAskForEachFile(SettingsStore& settings, ChoicesWindow& window) {
-  window.setAskForEachFileQuietly(StoredTruth(settings, setting::kOption2, QStringLiteral("0")));
+  window.setAskForEachFileQuietly(StoredTruth(settings, setting::kAskForEachFile, QStringLiteral("0")));
   StoreOptionPair(settings, window);
 }
 

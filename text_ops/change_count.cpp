@@ -38,7 +38,7 @@ qsizetype CountChangesInFile(FileSystem& files, const Operation& operation,
   const SourceText source = ReadSourceText(files, source_path);
   const QString needle = TextsOf(operation).find;
   if (!source.utf16Mode && EncodesAsCleanUtf8(needle))
-    return Count<QByteArray>(RowOf(operation).counted, source.ansiBytes, EncodeAnsi(needle));
+    return Count<QByteArray>(RowOf(operation).counted, source.rawBytes, EncodeLosslessUtf8(needle));
   return CountChanges(operation, source.decoded());
 }
 

@@ -19,7 +19,7 @@ bool AllCleanUtf8(const OperationTexts& t) {
 }
 
 RuleBytes BytesOf(const OperationTexts& t) {
-  return {EncodeAnsi(t.text), EncodeAnsi(t.find), EncodeAnsi(t.replaceWith)};
+  return {EncodeLosslessUtf8(t.text), EncodeLosslessUtf8(t.find), EncodeLosslessUtf8(t.replaceWith)};
 }
 
 // A source stream whose failures name the source.
@@ -65,8 +65,8 @@ void ApplyToWholeText(FileSystem& files, const Operation& operation, const QStri
   SourceText source = NamingPath(source_path, PathRole::Source,
                                  [&] { return ReadSourceText(files, source_path); });
   if (!source.utf16Mode && AllCleanUtf8(texts)) {
-    const QByteArray result = TransformBytes(IdOf(operation), source.ansiBytes, BytesOf(texts));
-    source.ansiBytes.clear();
+    const QByteArray result = TransformBytes(IdOf(operation), source.rawBytes, BytesOf(texts));
+    source.rawBytes.clear();
     WriteOutput(files, output, result);
     return;
   }

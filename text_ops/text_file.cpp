@@ -7,7 +7,7 @@
 
 namespace quillorn {
 
-QString SourceText::decoded() const { return utf16Mode ? utf16Text : DecodeAnsi(ansiBytes); }
+QString SourceText::decoded() const { return utf16Mode ? utf16Text : DecodeLosslessUtf8(rawBytes); }
 
 bool StartsInUtf16Mode(QByteArrayView bytes) {
   if (bytes.isEmpty()) return false;
@@ -31,20 +31,20 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
     throw;
   }
   if (bytes.isEmpty()) {
-    source.ansiBytes = kEmptyFileText.toLatin1();
+    source.rawBytes = kEmptyFileText.toLatin1();
     return source;
   }
   if (StartsInUtf16Mode(bytes)) {
     source.utf16Mode = true;
     source.utf16Text = DecodeUtf16Le(bytes);
   } else {
-    source.ansiBytes = std::move(bytes);
+    source.rawBytes = std::move(bytes);
   }
   return source;
 }
 
 void WriteWholeText(FileSystem& files, const QString& path, const QString& text) {
-  files.writeWholeFile(path, EncodeAnsi(text));
+  files.writeWholeFile(path, EncodeLosslessUtf8(text));
 }
 
 }  // namespace quillorn

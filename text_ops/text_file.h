@@ -12,7 +12,7 @@ class FileSystem;
 // (ANSI mode), or the code units of a file read in UTF-16 mode.
 struct SourceText {
   bool utf16Mode = false;
-  QByteArray ansiBytes;  // ANSI mode
+  QByteArray rawBytes;  // ANSI mode
   QString utf16Text;     // UTF-16 mode
 
   QString decoded() const;

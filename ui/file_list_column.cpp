@@ -4,7 +4,7 @@
 
 #include "file_list/file_list_model.h"
 #include "ui/file_list_view.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/twips.h"
 
 namespace quillorn {
@@ -13,9 +13,9 @@ namespace {
 constexpr int kColumnWidthTwips = 7000;
 }
 
-void AddFileListColumn(Form1& form) { form.fileList().setHeading(kFileListHeading); }
+void AddFileListColumn(MainWindow& form) { form.fileList().setHeading(kFileListHeading); }
 
-void SetFileListColumnWidth(Form1& form) {
+void SetFileListColumnWidth(MainWindow& form) {
   form.fileListView()->header()->resizeSection(0, kColumnWidthTwips / kTwipsPerPixel);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/product.h"
 #include "ui/colours.h"
 #include "ui/cursor_file.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 // The icon is compiled into the static core library, whose resource
 // registration the linker would drop unless something refers to it.
@@ -43,14 +43,14 @@ QString HandCursorFilePath(const Platform& platform) {
   return platform.programFolder + QStringLiteral("/HAND-M.CUR");
 }
 
-void SetCaption(Form1& form) { form.setWindowTitle(kProductTitle); }
+void SetCaption(MainWindow& form) { form.setWindowTitle(kProductTitle); }
 
-void SetWindowIcon(Form1& form) {
+void SetWindowIcon(MainWindow& form) {
   LoadCompiledResources();
   form.setWindowIcon(QIcon(QStringLiteral(":/quillorn.svg")));
 }
 
-void ApplySkinIfPresent(Form1& form) {
+void ApplySkinIfPresent(MainWindow& form) {
   Platform& platform = form.platform();
   const QString skin = SkinFilePath(platform);
   if (!IsFile(platform.files, skin)) return;
@@ -64,7 +64,7 @@ bool HandCursorFileExists(const Platform& platform) {
   return IsFile(platform.files, HandCursorFilePath(platform));
 }
 
-void LoadHandCursor(Form1& form) {
+void LoadHandCursor(MainWindow& form) {
   Platform& platform = form.platform();
   form.setCustomPointer(CursorFromFile(platform.files.readWholeFile(HandCursorFilePath(platform))));
 }

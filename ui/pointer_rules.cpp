@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace quillorn {
 
-PointerRules::PointerRules(Form1& form) : QObject(&form), form_(form) {
+PointerRules::PointerRules(MainWindow& form) : QObject(&form), form_(form) {
   const std::initializer_list<QWidget*> surfaces = {&form, form.addOptionsFrame(), form.applyOptionsFrame(),
                                                      form.outputFolderFrame(), form.outputFolderField()};
   for (QWidget* area : surfaces) watch(area);

@@ -4,7 +4,7 @@
 
 namespace quillorn {
 
-class Form1;
+class MainWindow;
 
 // The window pointer follows the mouse: the hand over the push buttons, the
 // default over the window's background, its frames and the output folder
@@ -15,7 +15,7 @@ class PointerRules : public QObject {
 
  public:
   // Watches form's handled areas; owned by form.
-  explicit PointerRules(Form1& form);
+  explicit PointerRules(MainWindow& form);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,7 +23,7 @@ class PointerRules : public QObject {
  private:
   void watch(QWidget* area);
 
-  Form1& form_;
+  MainWindow& form_;
 };
 
 }  // namespace quillorn

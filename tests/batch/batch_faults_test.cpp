@@ -17,8 +17,8 @@
 #include "platform/error_report.h"
 #include "platform/real_file_system.h"
 #include "support/temp_files.h"
-#include "ui/form1.h"
-#include "ui/form1_fixture.h"
+#include "ui/main_window.h"
+#include "ui/main_window_fixture.h"
 
 namespace quillorn {
 namespace {
@@ -48,7 +48,7 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-class BatchFaultsTest : public testing::Form1Test {
+class BatchFaultsTest : public testing::MainWindowTest {
  protected:
   void SetUp() override {
     createForm();

@@ -9,8 +9,8 @@
 #include "file_list/file_list_model.h"
 #include "platform/error_report.h"
 #include "support/temp_files.h"
-#include "ui/form1.h"
-#include "ui/form1_fixture.h"
+#include "ui/main_window.h"
+#include "ui/main_window_fixture.h"
 #include "ui/progress_bar.h"
 
 namespace quillorn {
@@ -21,7 +21,7 @@ using testing::TempFolder;
 
 enum Selector { kLineStarts = 0, kLineEnds, kBefore, kAfter, kSeparator, kPrepend, kEnter, kFind = 8 };
 
-class BatchRunTest : public testing::Form1Test {
+class BatchRunTest : public testing::MainWindowTest {
  protected:
   void SetUp() override {
     createForm();

@@ -2,6 +2,7 @@
 
 #include "file_list/add_folder_steps.h"
 #include "file_list/folder_scan_fixture.h"
+#include "file_list/sub_folder_steps.h"
 #include "platform/code_page.h"
 #include "platform/error_report.h"
 #include "support/path_kind_printer.h"
@@ -15,7 +16,7 @@ TEST_F(FolderScanTest, FoldersAreCollectedLevelByLevel) {
   tree.folder("a/x");
   tree.folder("b");
   FolderList folders{tree.root() + "/"};
-  ASSERT_EQ(GetSubDirectories2016(scan, folders), ScanEnd::Finished);
+  ASSERT_EQ(CollectSubFolders(scan, folders), ScanEnd::Finished);
   EXPECT_EQ(tree.relative(folders), QStringList({"", "a/", "b/", "a/x/"}));
 }
 
@@ -121,7 +122,7 @@ TEST_F(FolderScanTest, AFailureBeforeAnySearchIsReportedAndTheFolderStillSearche
   addTree();
   EXPECT_EQ(rows(), QStringList({"a/a.txt"}));
   EXPECT_EQ(platform.dialogs.messages(),
-            QStringList({ApplicationErrorText(procedure::kSubDirectories, 116,
+            QStringList({ApplicationErrorText(sub_folder_step::kProcedure, 116,
                                               DescriptionOf(FailureKind::InputOutputError))}));
 }
 
@@ -134,8 +135,8 @@ TEST_F(FolderScanTest, AFailingTestOfASubFolderIsReportedPerLevelAndTheFolderKep
   // Once where the sub-folder's own level examines it first, once where it
   // is admitted to the list.
   EXPECT_EQ(platform.dialogs.messages(),
-            QStringList({ApplicationErrorText(procedure::kSubDirectories, 116, description),
-                         ApplicationErrorText(procedure::kSubDirectories, 158, description)}));
+            QStringList({ApplicationErrorText(sub_folder_step::kProcedure, 116, description),
+                         ApplicationErrorText(sub_folder_step::kProcedure, 158, description)}));
 }
 
 TEST_F(FolderScanTest, AStartFolderWithAFinalSeparatorGivesCleanPaths) {
@@ -190,7 +191,7 @@ TEST_F(FolderScanTest, FolderNamesWithUnsafeCharactersAreSkippedWithTheirTrees) 
   tree.file(emoji + "/e.txt");
   tree.file(QString("ctl") + QChar(1) + "/deep/x.txt");
   tree.file("why?/q.txt");
-  tree.file(DecodeAnsi("raw\xff") + "/r.txt");
+  tree.file(DecodeLosslessUtf8("raw\xff") + "/r.txt");
   addTree();
   EXPECT_EQ(rows(), QStringList({cyrillic + "/c.txt", emoji + "/e.txt"}));
 }

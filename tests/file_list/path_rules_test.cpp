@@ -37,7 +37,7 @@ TEST(HasUnsafeChars, ControlCharactersQuestionMarksAndUnrepresentableOnesAreUnsa
       {QString(QChar(0x80)), true},
       {QString(QChar(0x9f)), true},
       {"why?", true},
-      {DecodeAnsi("bad\xff"), true},                       // raw byte of invalid UTF-8
+      {DecodeLosslessUtf8("bad\xff"), true},                       // raw byte of invalid UTF-8
       {QStringView(u"a\xD800").toString(), true},          // unpaired high surrogate
       {QStringView(u"\xDC41z").toString(), true},          // unpaired low surrogate
   };

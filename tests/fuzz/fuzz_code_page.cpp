@@ -8,6 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  FUZZ_CHECK(quillorn::EncodeAnsi(quillorn::DecodeAnsi(bytes)) == bytes);
+  FUZZ_CHECK(quillorn::EncodeLosslessUtf8(quillorn::DecodeLosslessUtf8(bytes)) == bytes);
   return 0;
 }

@@ -17,7 +17,7 @@ inline QList<QString> Fields(const uint8_t* data, size_t size, int count) {
   QList<QByteArray> parts =
       QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\0');
   QList<QString> fields;
-  for (int i = 0; i < count; ++i) fields << (i < parts.size() ? DecodeAnsi(parts[i]) : QString());
+  for (int i = 0; i < count; ++i) fields << (i < parts.size() ? DecodeLosslessUtf8(parts[i]) : QString());
   return fields;
 }
 

@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(AddToLineEnds(text, x) == ends);
   FUZZ_CHECK(Concatenated(FirstLineBreakOf(text), text) == line_break);
   if (EncodesAsCleanUtf8(x)) {
-    const QByteArray bytes = EncodeAnsi(text);
-    const QByteArray x_bytes = EncodeAnsi(x);
-    FUZZ_CHECK(AddToLineStarts(bytes, x_bytes) == EncodeAnsi(starts));
-    FUZZ_CHECK(AddToLineEnds(bytes, x_bytes) == EncodeAnsi(ends));
+    const QByteArray bytes = EncodeLosslessUtf8(text);
+    const QByteArray x_bytes = EncodeLosslessUtf8(x);
+    FUZZ_CHECK(AddToLineStarts(bytes, x_bytes) == EncodeLosslessUtf8(starts));
+    FUZZ_CHECK(AddToLineEnds(bytes, x_bytes) == EncodeLosslessUtf8(ends));
   }
   return 0;
 }

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(ReplaceAll(f[0], f[1], f[2]) == expected);
   if (EncodesAsCleanUtf8(f[1]) && EncodesAsCleanUtf8(f[2])) {
     const QByteArray bytes =
-        ReplaceAll(EncodeAnsi(f[0]), EncodeAnsi(f[1]), EncodeAnsi(f[2]));
-    FUZZ_CHECK(bytes == EncodeAnsi(expected));
+        ReplaceAll(EncodeLosslessUtf8(f[0]), EncodeLosslessUtf8(f[1]), EncodeLosslessUtf8(f[2]));
+    FUZZ_CHECK(bytes == EncodeLosslessUtf8(expected));
   }
   return 0;
 }

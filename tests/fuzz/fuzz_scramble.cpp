@@ -27,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const auto scrambled = ScrambleText(pump, f[0], kScrambleKey);
     FUZZ_CHECK(scrambled.has_value());
-    FUZZ_CHECK(scrambled->size() == EncodeAnsi(f[0]).size());
+    FUZZ_CHECK(scrambled->size() == EncodeLosslessUtf8(f[0]).size());
     const auto back = UnscrambleText(pump, *scrambled, kScrambleKey);
     FUZZ_CHECK(back.has_value() && *back == f[0]);
   } catch (const Failure&) {
-    FUZZ_CHECK(EncodeAnsi(f[0]).size() > 32767);
+    FUZZ_CHECK(EncodeLosslessUtf8(f[0]).size() > 32767);
   }
   return 0;
 }

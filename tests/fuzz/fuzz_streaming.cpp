@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The streamed path takes only texts that encode as clean UTF-8.
   for (int i = 1; i <= 3; ++i)
     if (!EncodesAsCleanUtf8(f[i])) return 0;
-  const QByteArray text = EncodeAnsi(f[0]);
-  const RuleBytes texts{EncodeAnsi(f[1]), EncodeAnsi(f[2]), EncodeAnsi(f[3])};
-  const QByteArray control = EncodeAnsi(f[4]);
+  const QByteArray text = EncodeLosslessUtf8(f[0]);
+  const RuleBytes texts{EncodeLosslessUtf8(f[1]), EncodeLosslessUtf8(f[2]), EncodeLosslessUtf8(f[3])};
+  const QByteArray control = EncodeLosslessUtf8(f[4]);
   const QByteArray whole_text = text.isEmpty() ? QByteArray("empty file") : text;
   for (OperationId id : kOperations)
     FUZZ_CHECK(InPieces(id, texts, text, control) == TransformBytes(id, whole_text, texts));

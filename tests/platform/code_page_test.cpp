@@ -18,14 +18,14 @@ TEST(CodePage, DecodesValidUtf8AndKeepsEveryOtherByteAsARawUnit) {
       {"\xf4\x90\x80\x80", QStringView(u"\xDCF4\xDC90\xDC80\xDC80").toString()},  // above U+10FFFF
   };
   for (const auto& [bytes, text] : cases) {
-    EXPECT_EQ(DecodeAnsi(bytes), text) << bytes.toHex().toStdString();
-    EXPECT_EQ(EncodeAnsi(text), bytes) << bytes.toHex().toStdString();
+    EXPECT_EQ(DecodeLosslessUtf8(bytes), text) << bytes.toHex().toStdString();
+    EXPECT_EQ(EncodeLosslessUtf8(text), bytes) << bytes.toHex().toStdString();
   }
 }
 
 TEST(CodePage, UnpairedSurrogatesThatAreNoRawBytesEncodeAsQuestionMarks) {
-  EXPECT_EQ(EncodeAnsi(QStringView(u"a\xD800" "b").toString()), QByteArray("a?b"));
-  EXPECT_EQ(EncodeAnsi(QStringView(u"\xDC41").toString()), QByteArray("?"));
+  EXPECT_EQ(EncodeLosslessUtf8(QStringView(u"a\xD800" "b").toString()), QByteArray("a?b"));
+  EXPECT_EQ(EncodeLosslessUtf8(QStringView(u"\xDC41").toString()), QByteArray("?"));
 }
 
 TEST(CodePage, AnyBytesRoundTrip) {
@@ -34,7 +34,7 @@ TEST(CodePage, AnyBytesRoundTrip) {
     QByteArray bytes(int(random() % 40), Qt::Uninitialized);
     // Bias towards bytes that form or break multi-byte sequences.
     for (char& b : bytes) b = char(random() % 2 ? 0x80 + random() % 0x80 : random() % 256);
-    ASSERT_EQ(EncodeAnsi(DecodeAnsi(bytes)), bytes) << bytes.toHex().toStdString();
+    ASSERT_EQ(EncodeLosslessUtf8(DecodeLosslessUtf8(bytes)), bytes) << bytes.toHex().toStdString();
   }
 }
 
@@ -56,7 +56,7 @@ TEST(CodePage, Utf16LeOddLastByteIsWrittenBackAsItself) {
       {QByteArray("\x3d\xd8\x00\xde\x80", 5), "\xf0\x9f\x98\x80\x80"},
   };
   for (const auto& [utf16, written] : cases)
-    EXPECT_EQ(EncodeAnsi(DecodeUtf16Le(utf16)), written) << utf16.toHex().toStdString();
+    EXPECT_EQ(EncodeLosslessUtf8(DecodeUtf16Le(utf16)), written) << utf16.toHex().toStdString();
 }
 
 TEST(CodePage, Utf16LeEvenLengthIsTakenAsWholeCodeUnits) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "file_list/sub_folder_steps.h"
 #include "platform/error_report.h"
 #include "shell/choose_output_folder_steps.h"
 #include "shell/start_up_steps.h"
@@ -22,7 +23,7 @@ TEST(FailureReportTest, MessageNamesProcedureAndLineAndAsksForAScreenshot) {
 }
 
 TEST(FailureReportTest, EmptyDescriptionStartsTheMessageWithTheLineBreak) {
-  EXPECT_EQ(ApplicationErrorText(procedure::kSubDirectories, -3, ""),
+  EXPECT_EQ(ApplicationErrorText(sub_folder_step::kProcedure, -3, ""),
             "\r\nin Corvanet2021/08/31.AddFolder.GetSubDirectories2016 at line -3\r\r"
             "Please email screenshot of this message to support@quillorn.example");
 }

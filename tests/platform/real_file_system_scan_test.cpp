@@ -110,7 +110,7 @@ TEST_F(RealFileSystemScan, AFolderThatCannotBeOpenedHasNoFiles) {
 }
 
 TEST_F(RealFileSystemScan, NamesThatAreNoValidUtf8RoundTrip) {
-  const QString name = DecodeAnsi("caf\xe9-\xff.txt");
+  const QString name = DecodeLosslessUtf8("caf\xe9-\xff.txt");
   const QString path = tree.file(name);
   const auto status = files.status(path);
   ASSERT_TRUE(status && status->isRegularFile);

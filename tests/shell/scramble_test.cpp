@@ -21,7 +21,7 @@ class ScrambleTest : public ::testing::Test {
 };
 
 // A character standing for the single byte b, whatever b is.
-QString Byte(int b) { return DecodeAnsi(QByteArray(1, char(b))); }
+QString Byte(int b) { return DecodeLosslessUtf8(QByteArray(1, char(b))); }
 
 // The text of the characters with these codes.
 QString Codes(std::initializer_list<int> codes) {
@@ -51,7 +51,7 @@ TEST_F(ScrambleTest, AnyPathRoundTripsThroughCharactersUpToU00FF) {
       "/opt/Quillorn/Samples/a.txt|/opt/Quillorn/Samples/b.txt",
       QStringView(u"/home/\u0434\u043e\u043c/\u00e9t\u00e9 \u6587.txt").toString(),
       QString::fromUtf8("/tmp/\xF0\x9F\x98\x80|x||y"),
-      DecodeAnsi("/srv/caf\xe9/\xff\xfe\x80.txt"),
+      DecodeLosslessUtf8("/srv/caf\xe9/\xff\xfe\x80.txt"),
       QString("tab\there") + QChar(1) + QChar(127),
   };
   for (const QString& path : paths) {

@@ -1,7 +1,7 @@
 #include <QAccessible>
 #include <QComboBox>
 
-#include "tests/ui/form1_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
 namespace quillorn::testing {
 namespace {
@@ -12,7 +12,7 @@ QString AccessibleName(QWidget* control) {
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-class AccessibleNamesTest : public Form1Test {
+class AccessibleNamesTest : public MainWindowTest {
  protected:
   QWidget* control(const char* objectName) const {
     return form->findChild<QWidget*>(QString::fromLatin1(objectName));

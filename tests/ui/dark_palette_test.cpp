@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "tests/ui/form1_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/look_and_feel.h"
 
 namespace quillorn::testing {
@@ -43,7 +43,7 @@ int DarkPixels(const QImage& image) {
   return count;
 }
 
-class DarkPaletteTest : public Form1Test {
+class DarkPaletteTest : public MainWindowTest {
  protected:
   void SetUp() override {
     desktop_ = QApplication::palette();

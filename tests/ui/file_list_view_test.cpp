@@ -6,13 +6,13 @@
 
 #include "file_list/file_list_model.h"
 #include "ui/file_list_view.h"
-#include "ui/form1.h"
-#include "ui/form1_fixture.h"
+#include "ui/main_window.h"
+#include "ui/main_window_fixture.h"
 
 namespace quillorn {
 namespace {
 
-class FileListViewTest : public testing::Form1Test {
+class FileListViewTest : public testing::MainWindowTest {
  protected:
   void SetUp() override { createForm(); }
 

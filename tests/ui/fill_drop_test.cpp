@@ -134,7 +134,7 @@ TEST_F(DropTest, ADropShowsNoBusyPointerSoTheListCanBeCleared) {
   std::vector<WindowPointer> pointers;
   test.pump.onPump = [&](int call) {
     pointers.push_back(form->windowPointer());
-    if (call == 1) form->PushButton7_Click();
+    if (call == 1) form->onClearListClicked();
   };
   drop({tree.path("in")});
   ASSERT_FALSE(pointers.empty());

@@ -15,14 +15,14 @@
 #include "file_list/folder_tree.h"
 #include "platform/platform.h"
 #include "tests/support/test_platform.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace quillorn::testing {
 
 class FillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<Form1>(platform);
+    form = std::make_unique<MainWindow>(platform);
     form->show();
     // What the start-up showed and stored is not what the tests look at.
     test.dialogs.shown.clear();
@@ -47,7 +47,7 @@ class FillTest : public ::testing::Test {
   TestPlatform test;
   Platform platform{files,       test.dialogs, test.pump,   test.settings,
                     test.desktop, test.clock,  test.random, test.platform.programFolder};
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace quillorn::testing

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tests/ui/form1_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/colours.h"
 #include "ui/look_and_feel.h"
 
@@ -18,7 +18,7 @@ QColor BackgroundOf(const QWidget* widget) {
 
 QColor FaceOf(const QPushButton* button) { return button->palette().color(QPalette::Button); }
 
-class LookAndFeelTest : public Form1Test {
+class LookAndFeelTest : public MainWindowTest {
  protected:
   void writeSkin(const QByteArray& content) {
     QDir(test.platform.programFolder).mkpath("x");

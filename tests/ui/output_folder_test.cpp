@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "shell/output_folder.h"
-#include "tests/ui/form1_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/file_list_view.h"
-#include "ui/form1_restore.h"
+#include "ui/main_window_restore.h"
 
 namespace quillorn::testing {
 namespace {
@@ -17,7 +17,7 @@ TEST(OutputFolderFieldTextTest, AddsOneFinalSeparator) {
   EXPECT_EQ(OutputFolderFieldText("/"), "/");
 }
 
-class OutputFolderTest : public Form1Test {
+class OutputFolderTest : public MainWindowTest {
  protected:
   void SetUp() override {
     createForm();
@@ -103,7 +103,7 @@ TEST_F(OutputFolderTest, EmptiedFieldIsStoredAndRestoredEmpty) {
   QTest::keyClick(form->outputFolderField(), Qt::Key_Backspace);
   EXPECT_EQ(stored("Output Folder"), "");
 
-  Form1 next_start(test.platform);
+  MainWindow next_start(test.platform);
   RestoreOutputFolder(next_start, "/home/ada/Desktop/");
   EXPECT_EQ(next_start.outputFolderField()->text(), "");
 }

@@ -7,14 +7,14 @@
 #include <QTest>
 
 #include "tests/ui/cursor_test_file.h"
-#include "tests/ui/form1_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/look_and_feel.h"
 #include "ui/progress_bar.h"
 
 namespace quillorn::testing {
 namespace {
 
-class PointerRulesTest : public Form1Test {
+class PointerRulesTest : public MainWindowTest {
  protected:
   void createShownForm(bool with_cursor_file = true) {
     if (with_cursor_file) {

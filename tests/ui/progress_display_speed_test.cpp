@@ -13,8 +13,8 @@
 #include "batch/progress_coalescer.h"
 #include "file_list/file_list_model.h"
 #include "support/temp_files.h"
-#include "ui/form1.h"
-#include "ui/form1_fixture.h"
+#include "ui/main_window.h"
+#include "ui/main_window_fixture.h"
 #include "ui/progress_bar.h"
 
 namespace quillorn {
@@ -27,7 +27,7 @@ constexpr int kLineStarts = 0;
 constexpr int kLineBreak = 6;
 constexpr int kFiles = 40;
 
-class ProgressDisplaySpeedTest : public testing::Form1Test {
+class ProgressDisplaySpeedTest : public testing::MainWindowTest {
  protected:
   void SetUp() override {
     createForm();

@@ -20,7 +20,7 @@
 #include "shell/start_up_steps.h"
 #include "support/private_config_folder.h"
 #include "support/test_platform.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace quillorn::testing {
 namespace {
@@ -46,7 +46,7 @@ class SettingsFileFaultsTest : public ::testing::Test {
 TEST_F(SettingsFileFaultsTest, UnwritableFileCostsTheValuesNotTheProgram) {
   // A folder where the file should be refuses every write, also for root.
   ASSERT_TRUE(QDir().mkpath(iniPath()));
-  Form1 form(platform_);
+  MainWindow form(platform_);
   // Only the sample record, which start-up makes itself, is reported; the
   // restored choices go on unsaved.
   EXPECT_EQ(reports(), (QStringList{
@@ -72,7 +72,7 @@ TEST_F(SettingsFileFaultsTest, GarbageInEveryKeyCostsOneReportPerRestoredValue) 
             "Output%20Folder=\"\\0\\0\nLastFolder=@Invalid()\nExtension=\\\\\\\n"
             "Snapshot=\xff\xfe garbage\n\x01\x02\x03 not ini at all ===\n");
   ini.close();
-  Form1 form(platform_);
+  MainWindow form(platform_);
   const QStringList expected{
       ApplicationErrorText(start_up_step::kProcedure, 150, "Type mismatch"),
       ApplicationErrorText(start_up_step::kProcedure, 152, "Type mismatch"),

@@ -10,8 +10,8 @@
 #include "platform/qt_settings_store.h"
 #include "shell/settings.h"
 #include "support/private_config_folder.h"
-#include "tests/ui/form1_fixture.h"
-#include "ui/form1_restore.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/main_window_restore.h"
 
 namespace quillorn::testing {
 namespace {
@@ -19,14 +19,14 @@ namespace {
 const QString kDesktopDefault = QStringLiteral("/home/ada/Desktop/");
 
 // The four restore steps in the order start-up runs them.
-void RestoreAll(Form1& form) {
+void RestoreAll(MainWindow& form) {
   RestoreSelector(form);
-  RestoreOption1(form);
-  RestoreOption2(form);
+  RestoreSameChangeOption(form);
+  RestoreAskForEachOption(form);
   RestoreOutputFolder(form, kDesktopDefault);
 }
 
-class SettingsHandlersTest : public Form1Test {
+class SettingsHandlersTest : public MainWindowTest {
  protected:
   // The window has started (and stored what it restored); each test starts
   // from an empty store and sees only what the handlers do afterwards.
@@ -58,7 +58,7 @@ TEST_F(SettingsHandlersTest, FirstStartRestoresTheDefaultsAndStoresThemAll) {
 TEST(SettingsHandlersStartTest, FillingTheSelectorLeavesTheStoredChoiceForTheRestore) {
   TestPlatform test;
   test.settings.values.insert("Combo1", "6");
-  Form1 form(test.platform);
+  MainWindow form(test.platform);
   EXPECT_EQ(form.operationSelector()->currentIndex(), 6);
   EXPECT_EQ(test.settings.values.value("Combo1"), "6");
 }
@@ -71,7 +71,7 @@ TEST_F(SettingsHandlersTest, ChangingTheSelectedRowStoresItsIndex) {
   EXPECT_EQ(store().writtenKeys, (std::vector<QString>{"Combo1", "Combo1"}));
 }
 
-TEST_F(SettingsHandlersTest, ClickingAnOptionStoresBothButtonsOption1First) {
+TEST_F(SettingsHandlersTest, ClickingAnOptionStoresBothButtonsSameChangeFirst) {
   QTest::mouseClick(form->eachFileOption(), Qt::LeftButton);
   EXPECT_EQ(stored("Option1"), "False");
   EXPECT_EQ(stored("Option2"), "True");
@@ -159,8 +159,8 @@ class OptionRestoreTest : public SettingsHandlersTest,
 TEST_P(OptionRestoreTest, SetsBothButtonsAndStoresWhatTheyShow) {
   const OptionCase& c = GetParam();
   store().values = {{"Option1", c.sameChangeOption}, {"Option2", c.eachFileOption}};
-  RestoreOption1(*form);
-  RestoreOption2(*form);
+  RestoreSameChangeOption(*form);
+  RestoreAskForEachOption(*form);
   EXPECT_EQ(form->sameChangeOption()->isChecked(), c.option1Selected);
   EXPECT_EQ(form->eachFileOption()->isChecked(), c.option2Selected);
   EXPECT_EQ(stored("Option1"), TruthText(c.option1Selected));
@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsHandlersTest, BothOptionsClearedStillLetTheUserSelectOne) {
   store().values = {{"Option1", "False"}, {"Option2", "False"}};
-  RestoreOption1(*form);
-  RestoreOption2(*form);
+  RestoreSameChangeOption(*form);
+  RestoreAskForEachOption(*form);
   QTest::mouseClick(form->eachFileOption(), Qt::LeftButton);
   QTest::mouseClick(form->sameChangeOption(), Qt::LeftButton);
   EXPECT_TRUE(form->sameChangeOption()->isChecked());
@@ -187,8 +187,8 @@ TEST_F(SettingsHandlersTest, BothOptionsClearedStillLetTheUserSelectOne) {
 
 TEST_F(SettingsHandlersTest, OptionThatIsNoTruthValueFailsAndKeepsItsButton) {
   store().values = {{"Option1", "yes"}, {"Option2", "maybe"}};
-  EXPECT_THROW(RestoreOption1(*form), Failure);
-  EXPECT_THROW(RestoreOption2(*form), Failure);
+  EXPECT_THROW(RestoreSameChangeOption(*form), Failure);
+  EXPECT_THROW(RestoreAskForEachOption(*form), Failure);
   EXPECT_TRUE(form->sameChangeOption()->isChecked());
   EXPECT_FALSE(form->eachFileOption()->isChecked());
   EXPECT_TRUE(store().writtenKeys.empty());
@@ -208,13 +208,13 @@ class StoredChoicesTest : public ::testing::Test {
 
 TEST_F(StoredChoicesTest, ChoicesMadeInOneWindowAreRestoredInTheNext) {
   {
-    Form1 first(platform_);
+    MainWindow first(platform_);
     RestoreAll(first);
     first.operationSelector()->setCurrentIndex(4);
     first.eachFileOption()->click();
     first.outputFolderField()->setText("/srv/results/");
   }
-  Form1 second(platform_);
+  MainWindow second(platform_);
   RestoreAll(second);
   EXPECT_EQ(second.operationSelector()->currentIndex(), 4);
   EXPECT_FALSE(second.sameChangeOption()->isChecked());

@@ -5,14 +5,14 @@
 
 namespace quillorn {
 
-class Form1;
+class MainWindow;
 
 // The main window's controls as a batch run sees them. The pointer and the
 // progress bar are shown at display speed: painting them and telling
 // assistive technology for every file would cost more than the file itself.
-class Form1BatchWindow : public BatchWindow, private ProgressScreen {
+class MainWindowRunView : public BatchWindow, private ProgressScreen {
  public:
-  explicit Form1BatchWindow(Form1& form);
+  explicit MainWindowRunView(MainWindow& form);
 
   int fileCount() override;
   QString fileAt(int index) override;
@@ -33,7 +33,7 @@ class Form1BatchWindow : public BatchWindow, private ProgressScreen {
   void showValue(double percent) override;
   void showText(const QString& text) override;
 
-  Form1& form_;
+  MainWindow& form_;
   ProgressCoalescer progress_;
 };
 

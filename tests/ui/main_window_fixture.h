@@ -5,20 +5,20 @@
 #include <memory>
 
 #include "tests/support/test_platform.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace quillorn::testing {
 
 // A main window on the test doubles, shown on the offscreen screen.
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   void createForm() {
-    form = std::make_unique<Form1>(test.platform);
+    form = std::make_unique<MainWindow>(test.platform);
     form->show();
   }
 
   TestPlatform test;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace quillorn::testing

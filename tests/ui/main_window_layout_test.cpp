@@ -6,14 +6,14 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/ui/form1_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/file_list_view.h"
 #include "ui/progress_bar.h"
 
 namespace quillorn::testing {
 namespace {
 
-class Form1LayoutTest : public Form1Test {
+class MainWindowLayoutTest : public MainWindowTest {
  protected:
   void SetUp() override {
     createForm();
@@ -34,13 +34,13 @@ class Form1LayoutTest : public Form1Test {
   }
 };
 
-TEST_F(Form1LayoutTest, TabWalksTheControlsInTheirOrderAndWrapsToTheList) {
+TEST_F(MainWindowLayoutTest, TabWalksTheControlsInTheirOrderAndWrapsToTheList) {
   EXPECT_EQ(tabWalk(10), QStringList({"ListView1", "Combo1", "Option1", "PushButton4",
                                       "PushButton1", "PushButton2", "PushButton7", "PushButton3",
                                       "Text1", "PushButton5", "ListView1"}));
 }
 
-TEST_F(Form1LayoutTest, EveryControlLiesInsideItsContainerWithoutOverlappingASibling) {
+TEST_F(MainWindowLayoutTest, EveryControlLiesInsideItsContainerWithoutOverlappingASibling) {
   const QList<QWidget*> containers = {form.get(), form->addOptionsFrame(), form->applyOptionsFrame(), form->outputFolderFrame()};
   for (QWidget* container : containers) {
     const QList<QWidget*> controls =
@@ -57,7 +57,7 @@ TEST_F(Form1LayoutTest, EveryControlLiesInsideItsContainerWithoutOverlappingASib
   }
 }
 
-TEST_F(Form1LayoutTest, EveryControlOfTheLayoutIsThereUnderItsName) {
+TEST_F(MainWindowLayoutTest, EveryControlOfTheLayoutIsThereUnderItsName) {
   const QStringList names = {"ListView1",   "Combo1",      "ProgressBar1", "Frame1",
                              "Frame2",      "Frame3",      "Option1",      "Option2",
                              "PushButton1", "PushButton2", "PushButton3",  "PushButton4",
@@ -66,14 +66,14 @@ TEST_F(Form1LayoutTest, EveryControlOfTheLayoutIsThereUnderItsName) {
     EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << qPrintable(name);
 }
 
-TEST_F(Form1LayoutTest, WindowHasAFixedClientAreaAndNoMaximizeButton) {
+TEST_F(MainWindowLayoutTest, WindowHasAFixedClientAreaAndNoMaximizeButton) {
   EXPECT_EQ(form->size(), QSize(536, 460));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-TEST_F(Form1LayoutTest, WindowStartsCentredOnTheScreen) {
+TEST_F(MainWindowLayoutTest, WindowStartsCentredOnTheScreen) {
   // The window is placed before its frame is known; a frame of a few pixels
   // may shift it.
   const QPoint offset =
@@ -81,7 +81,7 @@ TEST_F(Form1LayoutTest, WindowStartsCentredOnTheScreen) {
   EXPECT_LE(offset.manhattanLength(), 20);
 }
 
-TEST_F(Form1LayoutTest, SelectorOffersTheNineCatalogueEntriesIncludingTheSeparators) {
+TEST_F(MainWindowLayoutTest, SelectorOffersTheNineCatalogueEntriesIncludingTheSeparators) {
   EXPECT_FALSE(form->operationSelector()->isEditable());
   ASSERT_EQ(form->operationSelector()->count(), 9);
   int separators = 0;
@@ -89,13 +89,13 @@ TEST_F(Form1LayoutTest, SelectorOffersTheNineCatalogueEntriesIncludingTheSeparat
   EXPECT_EQ(separators, 2);
 }
 
-TEST_F(Form1LayoutTest, OptionsFormOneGroupWithTheFirstSelected) {
+TEST_F(MainWindowLayoutTest, OptionsFormOneGroupWithTheFirstSelected) {
   EXPECT_TRUE(form->sameChangeOption()->isChecked());
   form->eachFileOption()->click();
   EXPECT_FALSE(form->sameChangeOption()->isChecked());
 }
 
-TEST_F(Form1LayoutTest, FontsAreBoldArialLargerOnThePushButtons) {
+TEST_F(MainWindowLayoutTest, FontsAreBoldArialLargerOnThePushButtons) {
   EXPECT_EQ(form->font().family(), "Arial");
   EXPECT_TRUE(form->font().bold());
   EXPECT_DOUBLE_EQ(form->font().pointSizeF(), 9);
@@ -103,12 +103,12 @@ TEST_F(Form1LayoutTest, FontsAreBoldArialLargerOnThePushButtons) {
   EXPECT_TRUE(form->startButton()->font().bold());
 }
 
-TEST_F(Form1LayoutTest, ProgressBarStartsIdle) {
+TEST_F(MainWindowLayoutTest, ProgressBarStartsIdle) {
   EXPECT_EQ(form->progressBar()->text(), "Progress Bar");
   EXPECT_EQ(form->progressBar()->value(), 0);
 }
 
-TEST_F(Form1LayoutTest, ClosingTheWindowTellsRunningTasksToStop) {
+TEST_F(MainWindowLayoutTest, ClosingTheWindowTellsRunningTasksToStop) {
   form->close();
   EXPECT_TRUE(test.pump.windowClosed());
 }

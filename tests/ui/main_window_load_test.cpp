@@ -11,13 +11,13 @@
 #include "platform/product.h"
 #include "shell/start_up_steps.h"
 #include "support/temp_files.h"
-#include "ui/form1.h"
-#include "ui/form1_fixture.h"
+#include "ui/main_window.h"
+#include "ui/main_window_fixture.h"
 
 namespace quillorn {
 namespace {
 
-class FormLoadTest : public testing::Form1Test {
+class FormLoadTest : public testing::MainWindowTest {
  protected:
   void addSample(const QString& name) {
     QDir(test.programFolder.path()).mkpath("Samples");
@@ -110,7 +110,7 @@ TEST_F(FormLoadTest, TheWebSiteOpensOnADrawOfSevenOnly) {
     testing::TestPlatform platform;
     platform.random.draws = {draw};
     platform.clock.seconds = 4242;
-    Form1 window(platform.platform);
+    MainWindow window(platform.platform);
     const bool seven = int(draw * 100) + 1 == 7;
     EXPECT_EQ(platform.desktop.opened.size(), seven ? 1u : 0u) << draw;
     if (seven) EXPECT_EQ(platform.desktop.opened.front(), QUrl(kProductWebSite));

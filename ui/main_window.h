@@ -24,15 +24,14 @@ class ProgressBar;
 struct Platform;
 
 // The main window. It lays out its controls and connects each user action to
-// the handler named after the control and the event; the work behind a
-// handler lives in the modules it calls, so that it can be tested without a
-// window.
-class Form1 : public QWidget {
+// its handler; the work behind a handler lives in the commands of the core
+// it builds and runs, so that it can be tested without a window.
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form1(Platform& platform, QWidget* parent = nullptr);
-  ~Form1() override;
+  explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   Platform& platform() const { return platform_; }
   FileListModel& fileList() const { return *fileList_; }
@@ -61,31 +60,31 @@ class Form1 : public QWidget {
   void setCustomPointer(const QCursor& cursor);
   bool hasCustomPointer() const { return customPointer_.has_value(); }
 
-  // Handlers, named after the control and the event. Each group lives in
-  // its own file: form1_batch.cpp (the run), form1_list_handlers.cpp (the
-  // list's own editing), form1_fill_handlers.cpp (ways of filling the list),
-  // form1_settings_handlers.cpp (stored choices and the output folder).
-  void PushButton1_Click();
-  void PushButton2_Click();
-  void PushButton3_Click();
-  void PushButton4_Click();
-  void PushButton5_Click();
-  void PushButton7_Click();
-  void Combo1_Click();
-  void Option1_Click();
-  void Option2_Click();
-  void Text1_Change();
-  void Text1_GotFocus();
-  void ListView1_MouseDown();
-  void ListView1_ItemClick();
-  void ListView1_MouseMove(QPoint position);
-  void ListView1_MouseUp();
-  void ListView1_DblClick();
-  void ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-  void ListView1_OLEDragOver(QDragMoveEvent* event);
-  void ListView1_OLEDragDrop(QDropEvent* event);
-  void Form_Load();
-  void Form_Unload();
+  // Handlers, named after what the user did. Each group lives in its own
+  // file: main_window_run.cpp (the run), main_window_list.cpp (the list's
+  // own editing and the ways of filling it), main_window_choices.cpp (stored
+  // choices and the output folder); start-up and closing are here.
+  void onAddFolderClicked();
+  void onStartClicked();
+  void onLoadSamplesClicked();
+  void onAddFilesClicked();
+  void onChooseOutputFolderClicked();
+  void onClearListClicked();
+  void onOperationChosen();
+  void onSameChangeChosen();
+  void onAskForEachFileChosen();
+  void onOutputFolderEdited();
+  void onOutputFolderFocused();
+  void onListMousePressed();
+  void onListItemClicked();
+  void onListMouseMoved(QPoint position);
+  void onListMouseReleased();
+  void onListDoubleClicked();
+  void onListKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+  void onListDragMoved(QDragMoveEvent* event);
+  void onListDropped(QDropEvent* event);
+  void onLoad();
+  void onUnload();
 
   // From now on every change of the operation selector's row is stored;
   // start-up calls it once the selector is filled.

@@ -8,33 +8,33 @@
 
 namespace quillorn {
 
-class Form1;
+class MainWindow;
 
 // The window's pointer.
-class Form1PointerWindow : public BusyPointerWindow {
+class MainWindowPointerView : public BusyPointerWindow {
  public:
-  explicit Form1PointerWindow(Form1& form) : form_(form) {}
+  explicit MainWindowPointerView(MainWindow& form) : form_(form) {}
   void showBusyPointer() override;
   void showDefaultPointer() override;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
 };
 
 // The output folder field, set as a user would (its change handler runs).
-class Form1OutputFolderWindow : public OutputFolderWindow {
+class MainWindowOutputFolderView : public OutputFolderWindow {
  public:
-  explicit Form1OutputFolderWindow(Form1& form) : form_(form) {}
+  explicit MainWindowOutputFolderView(MainWindow& form) : form_(form) {}
   void setOutputFolderText(const QString& text) override;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
 };
 
 // The window as start-up sets it up, and the controls of the stored choices.
-class Form1StartUpWindow : public StartUpWindow {
+class MainWindowStartUpView : public StartUpWindow {
  public:
-  explicit Form1StartUpWindow(Form1& form) : form_(form) {}
+  explicit MainWindowStartUpView(MainWindow& form) : form_(form) {}
 
   void setCaption() override;
   void setIcon() override;
@@ -57,7 +57,7 @@ class Form1StartUpWindow : public StartUpWindow {
   void setOutputFolderTextQuietly(const QString& text) override;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
 };
 
 }  // namespace quillorn

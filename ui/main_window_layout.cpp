@@ -13,7 +13,7 @@
 #include "file_list/file_list_model.h"
 #include "ui/colours.h"
 #include "ui/file_list_view.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/progress_bar.h"
 #include "ui/twips.h"
 
@@ -67,7 +67,7 @@ QRadioButton* OptionButton(QWidget* container, const char* name, const QString& 
 
 }  // namespace
 
-void Form1::createControls() {
+void MainWindow::createControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -129,7 +129,7 @@ void Form1::createControls() {
     setTabOrder(const_cast<QWidget*>(walk[i - 1]), const_cast<QWidget*>(walk[i]));
 }
 
-void Form1::centreOnScreen() {
+void MainWindow::centreOnScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   QRect frame = frameGeometry();

@@ -5,38 +5,38 @@
 #include "platform/platform.h"
 #include "shell/choose_output_folder_command.h"
 #include "shell/stored_choices.h"
-#include "ui/form1.h"
-#include "ui/form1_command_windows.h"
+#include "ui/main_window.h"
+#include "ui/main_window_views.h"
 
 namespace quillorn {
 
 // "...": chooses the output folder.
-void Form1::PushButton5_Click() {
-  Form1OutputFolderWindow field(*this);
+void MainWindow::onChooseOutputFolderClicked() {
+  MainWindowOutputFolderView field(*this);
   ChooseOutputFolderCommand(platform_, field).run();
 }
 
-void Form1::Combo1_Click() {
-  Form1StartUpWindow window(*this);
+void MainWindow::onOperationChosen() {
+  MainWindowStartUpView window(*this);
   StoreSelectedOperation(platform_.settings, window);
 }
 
-void Form1::Option1_Click() {
-  Form1StartUpWindow window(*this);
+void MainWindow::onSameChangeChosen() {
+  MainWindowStartUpView window(*this);
   StoreOptionPair(platform_.settings, window);
 }
 
-void Form1::Option2_Click() {
-  Form1StartUpWindow window(*this);
+void MainWindow::onAskForEachFileChosen() {
+  MainWindowStartUpView window(*this);
   StoreOptionPair(platform_.settings, window);
 }
 
-void Form1::Text1_Change() {
-  Form1StartUpWindow window(*this);
+void MainWindow::onOutputFolderEdited() {
+  MainWindowStartUpView window(*this);
   StoreOutputFolder(platform_.settings, window);
 }
 
 // Typing then replaces the whole folder, however the focus arrived.
-void Form1::Text1_GotFocus() { outputFolderField_->selectAll(); }
+void MainWindow::onOutputFolderFocused() { outputFolderField_->selectAll(); }
 
 }  // namespace quillorn

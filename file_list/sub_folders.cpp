@@ -1,26 +1,22 @@
-// GetSubDirectories2016: collects a folder list's whole tree, level by level.
+// CollectSubFolders: collects a folder list's whole tree, level by level.
 
 #include <QStringView>
 
 #include "file_list/folder_scan.h"
 #include "file_list/path_rules.h"
+#include "file_list/sub_folder_steps.h"
+#include "platform/error_report.h"
 #include "platform/event_pump.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/path_tests.h"
 #include "platform/paths.h"
 #include "platform/scan_limits.h"
-#include "platform/error_report.h"
-#include "platform/path_tests.h"
 
 namespace quillorn {
 namespace {
 
-// Statement numbers shown in failure reports.
-namespace line {
-constexpr int kSearchableTest = 116;
-constexpr int kDeeperLevels = 150;
-constexpr int kAdmissionTest = 158;
-}  // namespace line
+namespace line = sub_folder_step;
 
 // The operating system's own folders, reached directly or through a link:
 // those of the kernel's pseudo file systems, and the one fsck keeps what it
@@ -55,7 +51,7 @@ class SubDirectoryCollector {
   SubDirectoryCollector(FolderScanContext& scan, FolderList& list)
       : scan_(scan),
         list_(list),
-        report_(scan.failures, procedure::kSubDirectories) {}
+        report_(scan.failures, line::kProcedure) {}
 
   // How many folders the run appended to the list, each already tested.
   qsizetype appended() const { return appended_; }
@@ -169,7 +165,7 @@ class SubDirectoryCollector {
 
 }  // namespace
 
-ScanEnd GetSubDirectories2016(FolderScanContext& scan, FolderList& list) {
+ScanEnd CollectSubFolders(FolderScanContext& scan, FolderList& list) {
   return SubDirectoryCollector(scan, list).run();
 }
 
