@@ -48,12 +48,14 @@ void BatchRun::run() {
   // missing one; no file could be written there, so the run ends.
   const auto missing_folder = procedure_.valueOf(kCheckOutputFolder, [&] {
     const QString folder = front_.outputFolder();
-    return NamingPath(folder, PathRole::Folder, [&] { return !FolderExistsOrFail(files_, folder); });
+    return NamingPath(folder, PathRole::Folder,
+                      [&] { return !FolderExistsOrFail(files_, folder); });
   });
   if (!missing_folder) return;
   if (*missing_folder) return showMessage(kShowFolderMissing, kFolderDoesNotExist);
 
-  const auto nothing_chosen = procedure_.valueOf(kCheckSeparator, [&] { return input_.nothingChosen(); });
+  const auto nothing_chosen =
+      procedure_.valueOf(kCheckSeparator, [&] { return input_.nothingChosen(); });
   if (!nothing_chosen.value_or(false)) {
     const auto count_files = [&] {
       input_.beginRows();
@@ -124,8 +126,8 @@ QString BatchRun::outputNameOf(const QString& source) {
 RowOutcome BatchRun::applyTo(int index, const QString& source, const QString& output) {
   const std::optional<Operation> operation = input_.operationFor(index);
   if (!operation) return RowOutcome::Skipped;
-  const bool applied = procedure_.step(RowOf(*operation).steps.apply,
-                                       [&] { apply(*operation, source, output); });
+  const bool applied =
+      procedure_.step(RowOf(*operation).steps.apply, [&] { apply(*operation, source, output); });
   return applied ? RowOutcome::Written : RowOutcome::Failed;
 }
 

@@ -9,7 +9,9 @@ namespace quillorn {
 int WindowFrontEnd::fileCount() { return window_.fileCount(); }
 QString WindowFrontEnd::fileAt(int index) { return window_.fileAt(index); }
 QString WindowFrontEnd::outputFolder() { return window_.outputFolderText(); }
-void WindowFrontEnd::rowAtHand(int index, const QString& source) { window_.rowAtHand(index, source); }
+void WindowFrontEnd::rowAtHand(int index, const QString& source) {
+  window_.rowAtHand(index, source);
+}
 void WindowFrontEnd::showBusyPointer() { window_.showBusyPointer(); }
 void WindowFrontEnd::showDefaultPointer() { window_.showDefaultPointer(); }
 void WindowFrontEnd::setProgressValue(double percent) { window_.setProgressValue(percent); }

@@ -62,8 +62,8 @@ void ListPaths(const BatchOptions& options, FileSystem& files, EventPump& pump, 
 
 // The output path and change count of every row, as the run would form the
 // path and read the source; failures are reported at the run's own steps.
-void DryRun(const BatchOptions& options, FileSystem& files, RunFrontEnd& front,
-            BatchTally& tally, Console& console) {
+void DryRun(const BatchOptions& options, FileSystem& files, RunFrontEnd& front, BatchTally& tally,
+            Console& console) {
   ReportingProcedure procedure(tally, batch_step::kProcedure);
   const int apply_step = RowOf(options.operation).steps.apply;
   for (int index = 1; index <= front.fileCount(); ++index) {

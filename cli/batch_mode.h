@@ -21,7 +21,6 @@ constexpr int kExitUsageError = 2;
 // tab and how many places the operation would change.
 //
 // Returns kExitAllWritten or kExitSomeFailed.
-int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump,
-                 Console& console);
+int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump, Console& console);
 
 }  // namespace quillorn

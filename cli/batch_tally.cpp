@@ -75,7 +75,9 @@ void BatchTally::reportMissingPath(const QString& path) {
   ++otherFailures_;
 }
 
-void BatchTally::reportNothingToDo() { printLine(kProgram + QStringLiteral("no files to process")); }
+void BatchTally::reportNothingToDo() {
+  printLine(kProgram + QStringLiteral("no files to process"));
+}
 
 void BatchTally::printSummary(bool dry) {
   const QString done = dry ? QStringLiteral("would be written") : QStringLiteral("written");

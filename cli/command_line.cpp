@@ -34,8 +34,8 @@ struct Options {
   QCommandLineOption verbose{QStringLiteral("verbose")};
 
   QList<QCommandLineOption> all() const {
-    return {help,   version,   batch,  operation, text, find, replaceWith,
-            output, extension, dryRun, verbose};
+    return {help,        version, batch,     operation, text,   find,
+            replaceWith, output,  extension, dryRun,    verbose};
   }
   // The options that mean something only with --batch.
   QList<QCommandLineOption> batchOnly() const {
@@ -91,7 +91,8 @@ struct OperationChoice {
 
 OperationChoice ChooseOperation(const QCommandLineParser& parser, const Options& o) {
   if (!parser.isSet(o.operation))
-    return {std::nullopt, QStringLiteral("--operation is missing (one of: %1)").arg(OperationNames())};
+    return {std::nullopt,
+            QStringLiteral("--operation is missing (one of: %1)").arg(OperationNames())};
   const QString name = parser.value(o.operation);
   const OperationRow* row = RowNamed(name);
   if (!row)
@@ -105,7 +106,8 @@ OperationChoice ChooseOperation(const QCommandLineParser& parser, const Options&
     if (needed && !parser.isSet(*option))
       return {std::nullopt, QStringLiteral("--operation %1 needs %2").arg(name, option_name)};
     if (!needed && parser.isSet(*option))
-      return {std::nullopt, QStringLiteral("%1 is not used by --operation %2").arg(option_name, name)};
+      return {std::nullopt,
+              QStringLiteral("%1 is not used by --operation %2").arg(option_name, name)};
   }
   // An empty text to add or to look for would make a run that changes
   // nothing; only the replacement may be empty.
@@ -135,7 +137,7 @@ CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
 
   CommandLine command;
   command.mode = Mode::Batch;
-  command.batch = {*choice.operation, output_folder, parser.value(o.extension),
+  command.batch = {*choice.operation,      output_folder,           parser.value(o.extension),
                    parser.isSet(o.dryRun), parser.isSet(o.verbose), *paths};
   return command;
 }
@@ -143,7 +145,8 @@ CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
 CommandLine WindowCommand(const QCommandLineParser& parser, const Options& o,
                           const QString& current_folder) {
   for (const QCommandLineOption& option : o.batchOnly())
-    if (parser.isSet(option)) return UsageError(OptionName(option) + QStringLiteral(" needs --batch"));
+    if (parser.isSet(option))
+      return UsageError(OptionName(option) + QStringLiteral(" needs --batch"));
   const std::optional<QStringList> paths =
       AbsolutePaths(parser.positionalArguments(), current_folder);
   if (!paths) return UsageError(kEmptyPath);
@@ -172,12 +175,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
 QString HelpText() {
   QString operations;
   for (const OperationRow& row : OperationTable())
-    operations += QStringLiteral("  %1 %2\n").arg(QString(row.commandName), -18).arg(row.commandHelp);
+    operations +=
+        QStringLiteral("  %1 %2\n").arg(QString(row.commandName), -18).arg(row.commandHelp);
   return QStringLiteral(
              "Usage: quillorn [PATH...]\n"
              "       quillorn --help | --version\n"
              "       quillorn --batch --operation NAME --output DIR [--text X] [--find Y]\n"
-             "                [--replace-with Z] [--extension EXT] [--dry-run] [--verbose] PATH...\n"
+             "                [--replace-with Z] [--extension EXT] [--dry-run] [--verbose] "
+             "PATH...\n"
              "\n"
              "Adds text to many text files in one run.\n"
              "\n"

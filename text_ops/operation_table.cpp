@@ -87,22 +87,24 @@ const OperationRow* RowNamed(const QString& name) {
   return nullptr;
 }
 
-Operation OperationOf(OperationId id, const OperationTexts& texts) {
-  return RowOf(id).make(texts);
-}
-
 const std::array<std::optional<OperationId>, 9>& SelectorLayout() {
   static constexpr std::array<std::optional<OperationId>, 9> layout{
-      OperationId::AddToLineStarts, OperationId::AddToLineEnds, OperationId::InsertBeforeEach,
-      OperationId::InsertAfterEach, std::nullopt,               OperationId::PrependText,
-      OperationId::PrependLineBreak, std::nullopt,              OperationId::FindAndReplace,
+      OperationId::AddToLineStarts,
+      OperationId::AddToLineEnds,
+      OperationId::InsertBeforeEach,
+      OperationId::InsertAfterEach,
+      std::nullopt,
+      OperationId::PrependText,
+      OperationId::PrependLineBreak,
+      std::nullopt,
+      OperationId::FindAndReplace,
   };
   return layout;
 }
 
 const std::array<OperationId, 7>& RecognitionOrder() {
   static constexpr std::array<OperationId, 7> order{
-      OperationId::FindAndReplace, OperationId::AddToLineStarts, OperationId::AddToLineEnds,
+      OperationId::FindAndReplace,   OperationId::AddToLineStarts, OperationId::AddToLineEnds,
       OperationId::InsertBeforeEach, OperationId::InsertAfterEach, OperationId::PrependText,
       OperationId::PrependLineBreak,
   };

@@ -87,11 +87,18 @@ using OperationTexts = RoleTexts<QString>;
 
 // Which roles an operation type takes.
 template <class O>
-constexpr bool kTakesText = requires(O o) { o.text; };
+constexpr bool kTakesText = requires(O o) {
+  o.text;
+};
 template <class O>
-constexpr bool kTakesFind = requires(O o) { o.each; } || requires(O o) { o.find; };
+constexpr bool kTakesFind = requires(O o) {
+  o.each;
+}
+|| requires(O o) { o.find; };
 template <class O>
-constexpr bool kTakesReplaceWith = requires(O o) { o.replaceWith; };
+constexpr bool kTakesReplaceWith = requires(O o) {
+  o.replaceWith;
+};
 
 template <class O>
 OperationTexts TextsOf(const O& o) {
@@ -120,9 +127,5 @@ O OperationWith(const OperationTexts& texts) {
 inline OperationId IdOf(const Operation& operation) {
   return std::visit([](const auto& o) { return std::decay_t<decltype(o)>::kId; }, operation);
 }
-
-// The operation of id with the texts of its roles; the roles it does not
-// take are ignored.
-Operation OperationOf(OperationId id, const OperationTexts& texts);
 
 }  // namespace quillorn

@@ -1,9 +1,10 @@
+#include "text_ops/operation_table.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 #include "text_ops/catalogue.h"
-#include "text_ops/operation_table.h"
 #include "text_ops/operations.h"
 
 namespace quillorn {
