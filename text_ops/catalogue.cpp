@@ -1,14 +1,14 @@
 #include "text_ops/catalogue.h"
 
-#include "text_ops/operation_table.h"
-
 namespace quillorn {
 namespace {
 
-std::array<CatalogueEntry, 9> BuildCatalogue() {
-  std::array<CatalogueEntry, 9> entries;
+using Catalogue = std::array<CatalogueEntry, kSelectorLayout.size()>;
+
+Catalogue BuildCatalogue() {
+  Catalogue entries;
   for (size_t index = 0; index < entries.size(); ++index) {
-    const std::optional<OperationId> id = SelectorLayout()[index];
+    const std::optional<OperationId> id = kSelectorLayout[index];
     if (id) {
       const OperationRow& row = RowOf(*id);
       entries[index] = {row.label, EntryKind::Operation, id, row.matchPattern};
@@ -21,14 +21,14 @@ std::array<CatalogueEntry, 9> BuildCatalogue() {
 
 }  // namespace
 
-const std::array<CatalogueEntry, 9>& OperationCatalogue() {
-  static const std::array<CatalogueEntry, 9> entries = BuildCatalogue();
+const Catalogue& OperationCatalogue() {
+  static const Catalogue entries = BuildCatalogue();
   return entries;
 }
 
 std::optional<OperationId> OperationFor(const QString& selector_text) {
   const QString lowered = selector_text.toLower();
-  for (OperationId id : RecognitionOrder())
+  for (OperationId id : kRecognitionOrder)
     if (lowered.contains(RowOf(id).matchPattern, Qt::CaseSensitive)) return id;
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "text_ops/operation_table.h"
 #include "text_ops/operation_types.h"
 
 namespace quillorn {
@@ -20,8 +21,9 @@ struct CatalogueEntry {
   QString matchPattern;  // lower case; empty for separators
 };
 
-// The nine selector entries in their order: seven operations, two separators.
-const std::array<CatalogueEntry, 9>& OperationCatalogue();
+// The selector's entries in their order: the seven operations and two
+// separators.
+const std::array<CatalogueEntry, kSelectorLayout.size()>& OperationCatalogue();
 
 // The separator entry's text.
 inline const QString kSeparatorLabel = QStringLiteral("-");

@@ -33,7 +33,7 @@ OperationRow Row(QLatin1StringView name, QLatin1StringView help, const char16_t*
           &Make<O>};
 }
 
-std::array<OperationRow, 7> BuildTable() {
+std::array<OperationRow, kOperationCount> BuildTable() {
   using L = QLatin1StringView;
   return {{
       Row<op::AddToLineStarts, rule::AddToLineStarts>(
@@ -72,8 +72,8 @@ std::array<OperationRow, 7> BuildTable() {
 
 }  // namespace
 
-const std::array<OperationRow, 7>& OperationTable() {
-  static const std::array<OperationRow, 7> table = BuildTable();
+const std::array<OperationRow, kOperationCount>& OperationTable() {
+  static const std::array<OperationRow, kOperationCount> table = BuildTable();
   return table;
 }
 
@@ -85,30 +85,6 @@ const OperationRow* RowNamed(const QString& name) {
   for (const OperationRow& row : OperationTable())
     if (name == row.commandName) return &row;
   return nullptr;
-}
-
-const std::array<std::optional<OperationId>, 9>& SelectorLayout() {
-  static constexpr std::array<std::optional<OperationId>, 9> layout{
-      OperationId::AddToLineStarts,
-      OperationId::AddToLineEnds,
-      OperationId::InsertBeforeEach,
-      OperationId::InsertAfterEach,
-      std::nullopt,
-      OperationId::PrependText,
-      OperationId::PrependLineBreak,
-      std::nullopt,
-      OperationId::FindAndReplace,
-  };
-  return layout;
-}
-
-const std::array<OperationId, 7>& RecognitionOrder() {
-  static constexpr std::array<OperationId, 7> order{
-      OperationId::FindAndReplace,   OperationId::AddToLineStarts, OperationId::AddToLineEnds,
-      OperationId::InsertBeforeEach, OperationId::InsertAfterEach, OperationId::PrependText,
-      OperationId::PrependLineBreak,
-  };
-  return order;
 }
 
 }  // namespace quillorn

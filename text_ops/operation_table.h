@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "text_ops/operation_types.h"
 
@@ -70,8 +71,11 @@ struct OperationRow {
   Operation (*make)(const OperationTexts& texts);
 };
 
+// As many as the Operation variant has alternatives.
+inline constexpr size_t kOperationCount = std::variant_size_v<Operation>;
+
 // The rows in the order of OperationId.
-const std::array<OperationRow, 7>& OperationTable();
+const std::array<OperationRow, kOperationCount>& OperationTable();
 const OperationRow& RowOf(OperationId id);
 const OperationRow& RowOf(const Operation& operation);
 
@@ -79,11 +83,25 @@ const OperationRow& RowOf(const Operation& operation);
 const OperationRow* RowNamed(const QString& name);
 
 // The selector's entries in their order: an operation, or a separator
-// (nothing).
-const std::array<std::optional<OperationId>, 9>& SelectorLayout();
+// (nothing). Its index is what the settings store keeps.
+inline constexpr auto kSelectorLayout = std::to_array<std::optional<OperationId>>({
+    OperationId::AddToLineStarts,
+    OperationId::AddToLineEnds,
+    OperationId::InsertBeforeEach,
+    OperationId::InsertAfterEach,
+    std::nullopt,
+    OperationId::PrependText,
+    OperationId::PrependLineBreak,
+    std::nullopt,
+    OperationId::FindAndReplace,
+});
 
 // The order in which the selector's text is tested against the patterns;
 // it matters only for a text that holds more than one of them.
-const std::array<OperationId, 7>& RecognitionOrder();
+inline constexpr std::array<OperationId, kOperationCount> kRecognitionOrder{
+    OperationId::FindAndReplace,   OperationId::AddToLineStarts, OperationId::AddToLineEnds,
+    OperationId::InsertBeforeEach, OperationId::InsertAfterEach, OperationId::PrependText,
+    OperationId::PrependLineBreak,
+};
 
 }  // namespace quillorn

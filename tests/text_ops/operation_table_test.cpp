@@ -30,9 +30,9 @@ TEST(OperationTable, HoldsEveryOperationOnceInItsOwnPlace) {
   EXPECT_EQ(names.size(), qsizetype(table.size()));
 
   QSet<int> in_selector, in_order;
-  for (const auto& entry : SelectorLayout())
+  for (const auto& entry : kSelectorLayout)
     if (entry) in_selector.insert(int(*entry));
-  for (OperationId id : RecognitionOrder()) in_order.insert(int(id));
+  for (OperationId id : kRecognitionOrder) in_order.insert(int(id));
   EXPECT_EQ(in_selector.size(), qsizetype(table.size()));
   EXPECT_EQ(in_order.size(), qsizetype(table.size()));
 }
