@@ -70,7 +70,7 @@ namespace {
 // Short and long needles take different search paths over raw bytes.
 TEST(ReplaceAllOnBytes, AgreesWithTheTextRuleForShortAndLongNeedles) {
   const QString text = QStringLiteral("aaaaaaaaaaaaab abababab ünïcödé aaaaaaaaaaaaab");
-  for (const QString find : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("ünï"),
+  for (const QString& find : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("ünï"),
                              QStringLiteral("aaaaaaaaaaaab"), QStringLiteral("missing needle!")}) {
     const QByteArray bytes = ReplaceAll(text.toUtf8(), find.toUtf8(), QByteArray("<>"));
     EXPECT_EQ(QString::fromUtf8(bytes), ReplaceAll(text, find, QStringLiteral("<>")))
