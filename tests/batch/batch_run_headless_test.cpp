@@ -20,6 +20,7 @@
 #include "support/scripted_file_system.h"
 #include "support/temp_files.h"
 #include "text_ops/catalogue.h"
+#include "text_ops/operation_table.h"
 
 namespace quillorn {
 namespace {
@@ -35,12 +36,6 @@ enum class Mode { SameForAll, PerFile };
 const QString kNoFilesAdded = QStringLiteral("No files added.");
 const QString kFolderDoesNotExist =
     QStringLiteral("Folder does not exist. Please select another folder.");
-
-QString LabelOf(OperationId id) {
-  for (const CatalogueEntry& entry : OperationCatalogue())
-    if (entry.operation == id) return entry.label;
-  return {};
-}
 
 QString Report(int step, const QString& description) {
   return ApplicationErrorText(batch_step::kProcedure, step, description);
@@ -68,7 +63,7 @@ class BatchRunHeadlessTest : public ::testing::Test {
     return path;
   }
   void choose(OperationId id, Mode mode = Mode::SameForAll) {
-    window.operation = LabelOf(id);
+    window.operation = RowOf(id).label;
     if (mode == Mode::SameForAll)
       window.chooseSameChangeForAll();
     else
@@ -367,7 +362,7 @@ TEST_F(BatchRunHeadlessTest, FailingStepIsReportedWithItsNumberAndTheRunGoesOn) 
     if (path.endsWith("full.txt")) throw Failure(FailureKind::DiskFull);
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(LabelOf(c.id).toStdString());
+    SCOPED_TRACE(RowOf(c.id).label.toStdString());
     startAfresh();
     addSource("locked.doc", "a");
     addSource("full.doc", "a");
@@ -431,7 +426,7 @@ TEST_F(BatchRunHeadlessTest, WindowIsReadAfreshForEveryFile) {
   pump.onPump = [&](int call) {
     if (call != 3) return;  // before the second file
     window.outputFolder = second_out.path();
-    window.operation = LabelOf(OperationId::PrependText);
+    window.operation = RowOf(OperationId::PrependText).label;
     window.files[1] = replaced;
   };
   answer({">"});

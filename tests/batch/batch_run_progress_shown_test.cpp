@@ -17,6 +17,7 @@
 #include "support/scripted_file_system.h"
 #include "support/temp_files.h"
 #include "text_ops/catalogue.h"
+#include "text_ops/operation_table.h"
 
 namespace quillorn {
 namespace {
@@ -24,12 +25,6 @@ namespace {
 using testing::FakeBatchWindow;
 using testing::ShownDialog;
 using testing::TempFolder;
-
-QString LabelOf(OperationId id) {
-  for (const CatalogueEntry& entry : OperationCatalogue())
-    if (entry.operation == id) return entry.label;
-  return {};
-}
 
 // What the window showed when a dialog opened.
 struct DialogSeen {
@@ -98,7 +93,7 @@ TEST_F(BatchRunProgressShownTest, EveryDialogFindsTheFileItConcernsOnTheWindow) 
     dialogs.inputAnswers.assign(c.answers.begin(), c.answers.end());
     files.beforeRead = nullptr;
     c.arrange(files);
-    window.operation = LabelOf(c.operation);
+    window.operation = RowOf(c.operation).label;
     if (c.perFile)
       window.chooseAskForEachFile();
     else
@@ -123,7 +118,7 @@ TEST_F(BatchRunProgressShownTest, EveryDialogFindsTheFileItConcernsOnTheWindow) 
 // Each file offers its progress for showing once it is all set, before the
 // file's work starts; showing it there is the window's choice, by its clock.
 TEST_F(BatchRunProgressShownTest, EachFileOffersItsProgressOnceAllIsSet) {
-  window.operation = LabelOf(OperationId::PrependLineBreak);
+  window.operation = RowOf(OperationId::PrependLineBreak).label;
   std::vector<std::pair<int, qsizetype>> offers_and_texts_at_second_pump;
   pump.onPump = [&](int call) {
     if (call % 2 == 0)

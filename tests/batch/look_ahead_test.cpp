@@ -17,6 +17,7 @@
 #include "support/scripted_file_system.h"
 #include "support/temp_files.h"
 #include "text_ops/catalogue.h"
+#include "text_ops/operation_table.h"
 
 namespace quillorn {
 namespace {
@@ -48,8 +49,7 @@ class LookAheadTest : public ::testing::TestWithParam<Limits> {
 
   void SetUp() override {
     window.outputFolder = out.path();
-    for (const CatalogueEntry& entry : OperationCatalogue())
-      if (entry.operation == OperationId::AddToLineStarts) window.operation = entry.label;
+    window.operation = RowOf(OperationId::AddToLineStarts).label;
     dialogs.inputAnswers.push_back(QStringLiteral("> "));
   }
   QString add(const QString& name, const QByteArray& bytes) {

@@ -22,6 +22,7 @@
 #include "support/scripted_file_system.h"
 #include "support/temp_files.h"
 #include "text_ops/catalogue.h"
+#include "text_ops/operation_table.h"
 
 namespace quillorn {
 namespace {
@@ -51,12 +52,6 @@ class WithoutPermissionOverride {
     syscall(SYS_capset, &header, data);
   }
 };
-
-QString LineStartsLabel() {
-  for (const CatalogueEntry& entry : OperationCatalogue())
-    if (entry.operation == OperationId::AddToLineStarts) return entry.label;
-  return {};
-}
 
 struct UnreachableSource {
   const char* name;
@@ -90,7 +85,7 @@ TEST_P(UnreachableSourceTest, IsReportedAtTheApplyStepAndTheOldOutputStays) {
   FakeBatchWindow window;
   window.files << source;
   window.outputFolder = out.path();
-  window.operation = LineStartsLabel();
+  window.operation = RowOf(OperationId::AddToLineStarts).label;
   testing::ScriptedDialogs dialogs;
   dialogs.inputAnswers.push_back(QStringLiteral("> "));
   testing::ScriptedFileSystem files;
@@ -121,7 +116,7 @@ TEST(UnreachableOutputFolder, IsReportedAndTheRunEndsWithoutWriting) {
   FakeBatchWindow window;
   window.files << source;
   window.outputFolder = parent.file("locked/out");
-  window.operation = LineStartsLabel();
+  window.operation = RowOf(OperationId::AddToLineStarts).label;
   testing::ScriptedDialogs dialogs;
   dialogs.inputAnswers.push_back(QStringLiteral("> "));
   testing::ScriptedFileSystem files;

@@ -13,6 +13,7 @@
 #include "support/scripted_file_system.h"
 #include "support/temp_files.h"
 #include "text_ops/catalogue.h"
+#include "text_ops/operation_table.h"
 
 namespace quillorn {
 namespace {
@@ -49,8 +50,7 @@ TEST_P(UnreadSourceTest, IsNeverReplacedBeforeItsTurn) {
   testing::FakeBatchWindow window;
   for (const QString& name : GetParam().rows) window.files << folder.file(name);
   window.outputFolder = folder.path();
-  for (const CatalogueEntry& entry : OperationCatalogue())
-    if (entry.operation == OperationId::AddToLineStarts) window.operation = entry.label;
+  window.operation = RowOf(OperationId::AddToLineStarts).label;
   testing::ScriptedDialogs dialogs;
   dialogs.inputAnswers.push_back(QStringLiteral("> "));
   testing::ScriptedFileSystem files;
