@@ -79,6 +79,12 @@ QByteArray TopFolderOf(QByteArray folder, dev_t device) {
   return folder;
 }
 
+// path as seen from folder, which holds it.
+QByteArray PathBelow(const QByteArray& folder, const QByteArray& path) {
+  if (folder == "/") return path.mid(1);
+  return path.mid(folder.size() + 1);
+}
+
 UniqueFd OpenMountTrash(const QByteArray& top_folder, dev_t device) {
   UniqueFd top(::open(top_folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!top.valid()) return {};
@@ -122,12 +128,22 @@ QByteArray CandidateName(const QByteArray& base, int attempt) {
   return base + '.' + QByteArray::number(quint64(random()), 36);
 }
 
+// The first bytes of a name, at most `most` of them, never ending inside a
+// UTF-8 character: a cut character would make the name show as garbage.
+QByteArray LeadingBytesOf(const QByteArray& name, qsizetype most) {
+  if (name.size() <= most) return name;
+  qsizetype end = most;
+  while (end > 0 && (uchar(name[end]) & 0xC0) == 0x80) --end;
+  return name.left(end);
+}
+
 // Creates the record under the first free name. A name is free when neither
-// a record nor a file has it.
+// a record nor a file has it. recorded_path is what the record's Path= says.
 std::optional<TrashSlot> WriteRecord(UniqueFd files, UniqueFd info, const QByteArray& original_path,
-                                     const QDateTime& deleted) {
-  const QByteArray base = original_path.mid(original_path.lastIndexOf('/') + 1).left(kLongestTrashName);
-  const QByteArray text = TrashInfoText(original_path, deleted);
+                                     const QByteArray& recorded_path, const QDateTime& deleted) {
+  const QByteArray base =
+      LeadingBytesOf(original_path.mid(original_path.lastIndexOf('/') + 1), kLongestTrashName);
+  const QByteArray text = TrashInfoText(recorded_path, deleted);
   for (int attempt = 1; attempt <= 100; ++attempt) {
     const QByteArray name = CandidateName(base, attempt);
     const QByteArray record = name + ".trashinfo";
@@ -166,15 +182,18 @@ QByteArray TrashInfoText(const QByteArray& original_path, const QDateTime& delet
 std::optional<TrashSlot> ReserveTrashSlot(dev_t device, const QByteArray& original_path,
                                           const QDateTime& deleted) {
   // Files of the home trash's device go there or nowhere; only other
-  // devices have trash folders of their own.
-  UniqueFd trash = DeviceOf(HomeTrashPath()) == device
-                       ? OpenHomeTrash(device)
-                       : OpenMountTrash(TopFolderOf(FolderOf(original_path), device), device);
+  // devices have trash folders of their own. A mount's trash records the
+  // path relative to the mount's top, so the record still holds when the
+  // disk is mounted elsewhere.
+  const bool home = DeviceOf(HomeTrashPath()) == device;
+  const QByteArray top = home ? QByteArray() : TopFolderOf(FolderOf(original_path), device);
+  UniqueFd trash = home ? OpenHomeTrash(device) : OpenMountTrash(top, device);
   if (!trash.valid()) return std::nullopt;
   UniqueFd files = OpenOwnFolder(trash.get(), "files");
   UniqueFd info = OpenOwnFolder(trash.get(), "info");
   if (!files.valid() || !info.valid()) return std::nullopt;
-  return WriteRecord(std::move(files), std::move(info), original_path, deleted);
+  const QByteArray recorded = home ? original_path : PathBelow(top, original_path);
+  return WriteRecord(std::move(files), std::move(info), original_path, recorded, deleted);
 }
 
 }  // namespace quillorn

@@ -129,6 +129,32 @@ TEST_F(TrashTest, NameThatIsNotUtf8IsRecordedPercentEncoded) {
   ::unlink((Native(data_home.path()) + "/Trash/files/" + name).constData());
 }
 
+// A long name is shortened in the trash, never in the middle of a
+// character: every cut of the name still reads as UTF-8.
+TEST_F(TrashTest, ALongNameIsShortenedBetweenCharacters) {
+  for (const int lead : {0, 1, 2}) {
+    SCOPED_TRACE(lead);
+    // "é" is two bytes; the leading "a"s move where the 200-byte cut falls.
+    const QString name = QString(lead, u'a') + QString(120, QChar(0xE9)) + ".txt";
+    const QString out = folder.file(name);
+    {
+      QFile file(out);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("old");
+    }
+    files.writeWholeFile(out, "new");
+    const QStringList trashed = trashedNames();
+    ASSERT_EQ(trashed.size(), 1);
+    const QByteArray stored = trashed.first().toUtf8();
+    EXPECT_LE(stored.size(), 200);
+    EXPECT_GE(stored.size(), 199);
+    EXPECT_TRUE(QString::fromUtf8(stored).toUtf8() == stored && !trashed.first().contains(QChar(0xFFFD)))
+        << stored.toStdString();
+    QDir(data_home.file("Trash")).removeRecursively();
+    QFile::remove(out);
+  }
+}
+
 TEST_F(TrashTest, LinkedOutputTrashesTheTargetsOldContentUnderTheTargetsPath) {
   const QString target = folder.write("target.txt", "old");
   const QString link = folder.file("link.txt");
@@ -218,7 +244,8 @@ TEST_P(MountTrashTest, OldOutputGoesToTheMountsTrashWhereOneIsAllowed) {
   if (const char* trash = GetParam().trash) {
     const QString top = disk.path() + '/' + trash;
     EXPECT_EQ(TempFolder::read(top + "/files/report.txt"), QByteArray("old"));
-    EXPECT_EQ(RecordedPath(top + "/info/report.txt.trashinfo"), CanonicalPath(out));
+    // Relative to the mount's top, as a mount's own trash records it.
+    EXPECT_EQ(RecordedPath(top + "/info/report.txt.trashinfo"), QByteArray("out/report.txt"));
     struct stat info {};
     ASSERT_EQ(::lstat(Native(top).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode_t(0700));
