@@ -46,6 +46,7 @@ void ListPaths(const BatchOptions& options, FileSystem& files, EventPump& pump, 
       options.extension.isEmpty() ? kEveryFile : QStringLiteral("*.") + options.extension;
   ReportingProcedure scan_report(tally, add_folder_step::kProcedure);
   FolderScanContext scan{files, pump, tally, list};
+  scan.folderTooDeep = [&tally](const QString& folder) { tally.reportFolderTooDeep(folder); };
   for (const QString& path : options.paths) {
     if (!SomethingIsAt(files, path)) {
       tally.reportMissingPath(path);

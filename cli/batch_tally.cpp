@@ -75,6 +75,12 @@ void BatchTally::reportMissingPath(const QString& path) {
   ++otherFailures_;
 }
 
+void BatchTally::reportFolderTooDeep(const QString& folder) {
+  printLine(OnOneLine(kProgram + folder +
+                      QStringLiteral(": path too long to scan; the files below it are left out")));
+  ++otherFailures_;
+}
+
 void BatchTally::reportNothingToDo() {
   printLine(kProgram + QStringLiteral("no files to process"));
 }

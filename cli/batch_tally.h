@@ -31,6 +31,8 @@ class BatchTally : public FailureSink {
 
   void report(const FailureReport& report) override;
   void reportMissingPath(const QString& path);
+  // A folder the scan could not list because its path is too long.
+  void reportFolderTooDeep(const QString& folder);
   void reportNothingToDo();
 
   int written() const { return written_; }

@@ -34,6 +34,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 
 namespace quillorn {
@@ -59,6 +60,10 @@ struct FolderScanContext {
   EventPump& pump;
   FailureSink& failures;
   FileListModel& list;
+  // Told of each folder left out because its path is longer than the
+  // system's limit, so its files cannot be listed; the window leaves such
+  // folders out without a word.
+  std::function<void(const QString& folder)> folderTooDeep = {};
 };
 
 // Appends to the file list every file of folder's tree whose name matches

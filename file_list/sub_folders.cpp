@@ -78,7 +78,11 @@ class SubDirectoryCollector {
 
  private:
   ScanEnd examine(const QString& entry) {
-    if (!FolderExists(scan_.files, entry) || !FitsPathLimit(entry)) return ScanEnd::Finished;
+    if (!FitsPathLimit(entry)) {
+      if (scan_.folderTooDeep) scan_.folderTooDeep(entry);
+      return ScanEnd::Finished;
+    }
+    if (!FolderExists(scan_.files, entry)) return ScanEnd::Finished;
     if (!scan_.pump.runPendingEvents()) return ScanEnd::WindowClosed;
     if (!searchStarted_) {
       // Before any folder has been searched a failing test is reported, and

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <cstdlib>
 
 #include "batch/batch_steps.h"
 #include "cli/batch_mode.h"
@@ -190,6 +194,39 @@ TEST_F(BatchModeTest, AScanFailureNamesTheFileAndCountsAsFailed) {
   EXPECT_EQ(errorLines(), QStringList({"quillorn: " + a + ": Device I/O error (in " +
                                            add_folder_step::kProcedure + " at step 134)",
                                        "1 written, 1 failed"}));
+}
+
+// A folder whose path is longer than the system takes cannot be listed:
+// its files are not silently missing from the count.
+TEST_F(BatchModeTest, AFolderTooDeepToScanIsReportedAndCountsAsFailed) {
+  const QString deep = in.file("deep");
+  ASSERT_TRUE(QDir().mkpath(deep));
+  // Made one level at a time relative to the last, since the whole path is
+  // too long to name at once.
+  const QString level(250, u'd');
+  QString too_deep = deep;
+  int fd = ::open(deep.toLocal8Bit().constData(), O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  for (int depth = 0; depth < 17; ++depth) {
+    ASSERT_EQ(::mkdirat(fd, level.toLatin1().constData(), 0755), 0);
+    const int next = ::openat(fd, level.toLatin1().constData(), O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    ASSERT_GE(next, 0);
+    fd = next;
+    too_deep += u'/' + level;
+  }
+  ::close(::openat(fd, "lost.log", O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+  ::close(fd);
+
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {deep}, "log"), kExitSomeFailed);
+  const QStringList lines = errorLines();
+  ASSERT_EQ(lines.size(), 3) << console.error.toStdString();
+  EXPECT_TRUE(lines[0].startsWith("quillorn: " + deep + "/"));
+  EXPECT_TRUE(lines[0].endsWith(": path too long to scan; the files below it are left out"));
+  EXPECT_EQ(lines[1], "quillorn: no files to process");
+  EXPECT_EQ(lines[2], "0 written, 1 failed");
+  // The tree is too deep for Qt to remove by path.
+  ASSERT_EQ(std::system(("rm -rf '" + deep + "'").toLocal8Bit().constData()), 0);
 }
 
 // On a terminal each file redraws one line in place, and the line is erased
