@@ -166,9 +166,16 @@ void MoveToTrash(const OutputTarget& target, TemporaryFile& temporary, TrashSlot
 // otherwise the new one is renamed over the old one.
 void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary) {
   const int folder = target.folder.get();
-  NameTemporaryFile(temporary, folder, target.name);
+  // The trash's record first: a process killed while it is written leaves
+  // the temporary still unnamed, so nothing in the output's folder.
   std::optional<TrashSlot> slot =
       ReserveTrashSlot(target.existing->st_dev, AbsolutePathOf(target), QDateTime::currentDateTime());
+  try {
+    NameTemporaryFile(temporary, folder, target.name);
+  } catch (const Failure&) {
+    if (slot) slot->cancel();
+    throw;
+  }
   if (slot) {
     if (::renameat2(folder, temporary.name.constData(), folder, target.name.constData(),
                     RENAME_EXCHANGE) == 0)

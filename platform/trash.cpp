@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/temporary_file.h"
+
 namespace quillorn {
 namespace {
 
@@ -137,31 +139,43 @@ QByteArray LeadingBytesOf(const QByteArray& name, qsizetype most) {
   return name.left(end);
 }
 
-// Creates the record under the first free name. A name is free when neither
-// a record nor a file has it. recorded_path is what the record's Path= says.
+// The record's text, whole, in a file of the info folder that has no
+// record's name yet; invalid when it cannot be written.
+TemporaryFile WholeRecord(int info, const QByteArray& text) {
+  TemporaryFile file = CreateTemporaryFile(info, "record");
+  if (file.fd.valid() && WriteText(file.fd.get(), text)) return file;
+  DiscardTemporaryFile(file, info);
+  return {};
+}
+
+// Gives the whole record the name record; fails with EEXIST when the name
+// is taken. Returns 0 or -1 with errno set.
+int NameRecord(const TemporaryFile& file, int info, const QByteArray& record) {
+  if (file.name.isEmpty()) return LinkUnnamedFile(file.fd.get(), info, record);
+  return ::linkat(info, file.name.constData(), info, record.constData(), 0);
+}
+
+// Places the record under the first free name. A name is free when neither
+// a record nor a file has it. The record is written whole before it gets
+// its name, so a process killed on the way never leaves an empty or cut
+// record behind. recorded_path is what the record's Path= says.
 std::optional<TrashSlot> WriteRecord(UniqueFd files, UniqueFd info, const QByteArray& original_path,
                                      const QByteArray& recorded_path, const QDateTime& deleted) {
   const QByteArray base =
       LeadingBytesOf(original_path.mid(original_path.lastIndexOf('/') + 1), kLongestTrashName);
-  const QByteArray text = TrashInfoText(recorded_path, deleted);
+  TemporaryFile record_file = WholeRecord(info.get(), TrashInfoText(recorded_path, deleted));
+  if (!record_file.fd.valid()) return std::nullopt;
   for (int attempt = 1; attempt <= 100; ++attempt) {
     const QByteArray name = CandidateName(base, attempt);
-    const QByteArray record = name + ".trashinfo";
-    UniqueFd fd(::openat(info.get(), record.constData(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd.valid()) {
-      if (errno == EEXIST) continue;
-      return std::nullopt;
-    }
     struct stat taken {};
-    const bool file_exists = ::fstatat(files.get(), name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0;
-    if (file_exists || !WriteText(fd.get(), text)) {
-      ::unlinkat(info.get(), record.constData(), 0);
-      if (file_exists) continue;
-      return std::nullopt;
+    if (::fstatat(files.get(), name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (NameRecord(record_file, info.get(), name + ".trashinfo") == 0) {
+      DiscardTemporaryFile(record_file, info.get());
+      return TrashSlot(std::move(files), std::move(info), name);
     }
-    return TrashSlot(std::move(files), std::move(info), name);
+    if (errno != EEXIST) break;
   }
+  DiscardTemporaryFile(record_file, info.get());
   return std::nullopt;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/trash.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -212,6 +215,32 @@ TEST_F(TrashTest, UnusableHomeTrashOnTheOutputsDeviceMeansNoTrash) {
 TEST_F(TrashTest, NewOutputPutsNothingInTheTrash) {
   files.writeWholeFile(folder.file("new.txt"), "new");
   EXPECT_TRUE(trashedNames().isEmpty());
+}
+
+// A process killed while it writes a record (here by a file size limit
+// below the record's length, turned into SIGKILL) leaves no empty or cut
+// record: a record appears only whole. The old output is then still in
+// its place, as nothing was swapped yet.
+void KillOnSizeLimit(int) { ::kill(::getpid(), SIGKILL); }
+
+TEST_F(TrashTest, AProcessKilledWhileWritingARecordLeavesNoPartOfIt) {
+  const QString out = folder.write("out.txt", "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{40, 40};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, KillOnSizeLimit);
+    RealFileSystem().writeWholeFile(out, "new");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_EQ(TempFolder::read(out), QByteArray("old"));
+  EXPECT_TRUE(EntriesOf(data_home.file("Trash/info")).isEmpty());
+  EXPECT_TRUE(trashedNames().isEmpty());
+  EXPECT_EQ(EntriesOf(folder.path()), QStringList{"out.txt"});
 }
 
 // An output on another mount than the home trash goes to that mount's own
