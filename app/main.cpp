@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/event_pump.h"
 #include "platform/file_system.h"
+#include "platform/interruption.h"
 #include "platform/platform.h"
 #include "platform/process_start.h"
 #include "platform_gui/qt_desktop.h"
@@ -16,6 +17,7 @@
 #include "platform/random_source.h"
 #include "cli/batch_mode.h"
 #include "cli/command_line.h"
+#include "ui/interruption_watch.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -56,6 +58,10 @@ int RunWindow(char* program, const QStringList& paths) {
 
   quillorn::MainWindow form(platform);
   dialogs.setOwner(&form);
+  // SIGINT, SIGTERM or SIGHUP close the window as its close button would:
+  // a run ends after the file at hand, never in the middle of a write.
+  quillorn::CatchInterruptions();
+  quillorn::InterruptionWatch watch([&form](int) { quillorn::CloseForInterruption(form); });
   form.show();
   // Queued, so the window is shown before a large folder is scanned.
   if (!paths.isEmpty())
@@ -78,7 +84,10 @@ int RunInTerminal(char* program, const CommandLine& command) {
       return quillorn::kExitUsageError;
     default: break;
   }
-  quillorn::QtEventPump pump;
+  // An interruption ends the run after the file at hand, not in the middle
+  // of a write.
+  quillorn::CatchInterruptions();
+  quillorn::TerminalEventPump pump;
   return quillorn::RunBatchMode(command.batch, quillorn::RealFileSystem(), pump, console);
 }
 

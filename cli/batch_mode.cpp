@@ -11,8 +11,10 @@
 #include "file_list/folder_scan.h"
 #include "platform/console.h"
 #include "platform/error_report.h"
+#include "platform/event_pump.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/interruption.h"
 #include "platform/path_tests.h"
 #include "platform/paths.h"
 #include "text_ops/change_count.h"
@@ -63,11 +65,12 @@ void ListPaths(const BatchOptions& options, FileSystem& files, EventPump& pump, 
 
 // The output path and change count of every row, as the run would form the
 // path and read the source; failures are reported at the run's own steps.
-void DryRun(const BatchOptions& options, FileSystem& files, RunFrontEnd& front, BatchTally& tally,
-            Console& console) {
+void DryRun(const BatchOptions& options, FileSystem& files, EventPump& pump, RunFrontEnd& front,
+            BatchTally& tally, Console& console) {
   ReportingProcedure procedure(tally, batch_step::kProcedure);
   const int apply_step = RowOf(options.operation).steps.apply;
   for (int index = 1; index <= front.fileCount(); ++index) {
+    if (pump.windowClosed()) return;  // interrupted
     const QString source = front.fileAt(index);
     procedure.setSubject(source, PathRole::Source);
     front.rowAtHand(index, source);
@@ -96,10 +99,15 @@ int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump
   if (list.count() == 0) tally.reportNothingToDo();
   ConsoleFrontEnd front(list, options.outputFolder, tally);
   if (options.dryRun) {
-    DryRun(options, files, front, tally, console);
+    DryRun(options, files, pump, front, tally, console);
   } else if (list.count() > 0) {
     GivenOperation input(options.operation);
     BatchRun(front, input, tally, files, pump).run();
+  }
+  if (const int signal_number = InterruptionSignal()) {
+    tally.reportInterrupted();
+    tally.printSummary(options.dryRun);
+    return kExitInterrupted + signal_number;
   }
   tally.printSummary(options.dryRun);
   return tally.failed() == 0 ? kExitAllWritten : kExitSomeFailed;

@@ -11,6 +11,9 @@ class FileSystem;
 constexpr int kExitAllWritten = 0;
 constexpr int kExitSomeFailed = 1;
 constexpr int kExitUsageError = 2;
+// Ended by a signal after the file at hand: this plus the signal's number,
+// as a shell reports a process the signal ended.
+constexpr int kExitInterrupted = 128;
 
 // The batch run of the window, without one: the paths are listed as the
 // window would list them (files as given, folders scanned by the folder
@@ -20,7 +23,10 @@ constexpr int kExitUsageError = 2;
 // read. A dry run writes nothing and prints, per file, the output path, a
 // tab and how many places the operation would change.
 //
-// Returns kExitAllWritten or kExitSomeFailed.
+// A caught SIGINT, SIGTERM or SIGHUP (platform/interruption.h) ends the run
+// after the file at hand, which is finished whole; the summary is still
+// printed. Returns kExitAllWritten, kExitSomeFailed, or kExitInterrupted
+// plus the signal's number.
 int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump, Console& console);
 
 }  // namespace quillorn

@@ -81,6 +81,12 @@ void BatchTally::reportFolderTooDeep(const QString& folder) {
   ++otherFailures_;
 }
 
+void BatchTally::reportInterrupted() {
+  const int reached = written_ + failed_ + skipped_;
+  printLine(kProgram + QStringLiteral("interrupted: the file at hand was finished, %1 not reached")
+                           .arg(rows_ - reached));
+}
+
 void BatchTally::reportNothingToDo() {
   printLine(kProgram + QStringLiteral("no files to process"));
 }

@@ -34,6 +34,8 @@ class BatchTally : public FailureSink {
   // A folder the scan could not list because its path is too long.
   void reportFolderTooDeep(const QString& folder);
   void reportNothingToDo();
+  // The run was ended by a signal; says how many files it did not reach.
+  void reportInterrupted();
 
   int written() const { return written_; }
   int failed() const { return failed_ + otherFailures_; }

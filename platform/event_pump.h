@@ -17,6 +17,19 @@ class EventPump {
   virtual bool windowClosed() const = 0;
 };
 
+// The Qt event loop of a program without a window: a caught interruption
+// (platform/interruption.h) counts as the window closing, so a run ends
+// after the file at hand.
+class TerminalEventPump : public EventPump {
+ public:
+  bool runPendingEvents() override;
+  void markWindowClosed() override { closed_ = true; }
+  bool windowClosed() const override;
+
+ private:
+  bool closed_ = false;
+};
+
 // The Qt event loop.
 class QtEventPump : public EventPump {
  public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,7 +14,9 @@
 #include "cli/batch_mode.h"
 #include "cli/command_line.h"
 #include "file_list/add_folder_steps.h"
+#include "platform/event_pump.h"
 #include "platform/failure.h"
+#include "platform/interruption.h"
 #include "support/recording_console.h"
 #include "support/scripted_event_pump.h"
 #include "support/scripted_file_system.h"
@@ -227,6 +230,26 @@ TEST_F(BatchModeTest, AFolderTooDeepToScanIsReportedAndCountsAsFailed) {
   EXPECT_EQ(lines[2], "0 written, 1 failed");
   // The tree is too deep for Qt to remove by path.
   ASSERT_EQ(std::system(("rm -rf '" + deep + "'").toLocal8Bit().constData()), 0);
+}
+
+// SIGINT or SIGTERM ends the run after the file at hand: that file is
+// written whole, no later one is begun, the summary is printed and the
+// status says which signal ended it.
+TEST_F(BatchModeTest, AnInterruptionEndsTheRunAfterTheFileAtHand) {
+  ASSERT_TRUE(CatchInterruptions());
+  const QString second = out.file("b.txt");
+  files.beforeWrite = [&](const QString& path) {
+    if (path == second) ::raise(SIGINT);
+  };
+  TerminalEventPump terminal;
+  const BatchOptions options{op::AddToLineEnds{";"}, out.path(), {}, false, false, {a, b, notes}};
+  const int status = RunBatchMode(options, files, terminal, console);
+  ReleaseInterruptions();
+  EXPECT_EQ(status, kExitInterrupted + SIGINT);
+  EXPECT_EQ(outputs(), QStringList({"a.txt", "b.txt"}));
+  EXPECT_EQ(output("b.txt"), "three;\r\nfour;");
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: interrupted: the file at hand was finished, 1 not reached",
+                                       "2 written, 0 failed"}));
 }
 
 // On a terminal each file redraws one line in place, and the line is erased

@@ -1,0 +1,36 @@
+#include "ui/interruption_watch.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/interruption.h"
+
+namespace quillorn {
+namespace {
+
+constexpr int kPollMilliseconds = 200;
+
+}  // namespace
+
+InterruptionWatch::InterruptionWatch(std::function<void(int)> on_interruption, QObject* parent)
+    : QObject(parent), onInterruption_(std::move(on_interruption)) {
+  connect(&timer_, &QTimer::timeout, this, &InterruptionWatch::poll);
+  timer_.start(kPollMilliseconds);
+}
+
+void InterruptionWatch::poll() {
+  const int signal_number = InterruptionSignal();
+  if (signal_number == 0) return;
+  timer_.stop();
+  onInterruption_(signal_number);
+}
+
+void CloseForInterruption(QWidget& window) {
+  // A prompt dismissed this way counts as cancelled, a message as read.
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    if (!modal->close()) break;
+  }
+  window.close();
+}
+
+}  // namespace quillorn
