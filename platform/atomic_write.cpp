@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,10 +13,11 @@
 #include <new>
 #include <optional>
 
+#include "platform/commit_steps.h"
 #include "platform/failure.h"
 #include "platform/output_target.h"
 #include "platform/temporary_file.h"
-#include "platform/trash.h"
+#include "platform/old_version.h"
 #include "platform/unique_fd.h"
 
 namespace quillorn {
@@ -97,16 +97,38 @@ void WriteAll(int fd, QByteArrayView bytes) {
 
 bool IsOutOfRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
-// Writes over the target's own content. The room for the new content is
-// reserved first, so a full disk refuses the write before a byte of the old
-// content is changed; where nothing can be reserved, the write is refused
-// with the folder's own error.
-void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_error) {
+[[noreturn]] void RefuseUnkeptOldVersion(const KeptOldVersion& old) {
+  throw Failure(FailureKind::OldVersionNotKept,
+                DescriptionOf(FailureKind::OldVersionNotKept) + QStringLiteral(": ") + old.reason());
+}
+
+// Keeps the old version of the target before anything replaces it; where no
+// trash can, the rule says whether it may go all the same.
+KeptOldVersion KeepOrRefuse(const OutputTarget& target, KeepingMethods methods, OldVersionRule rule) {
+  KeptOldVersion old = KeepOldVersion(target, methods);
+  if (!old.kept() && rule == OldVersionRule::KeepOrRefuse) RefuseUnkeptOldVersion(old);
+  return old;
+}
+
+// Writes over the target's own content, once a copy of the old content is
+// in the trash: a process killed in the middle leaves it restorable. The
+// room for the new content is reserved first, so a full disk refuses the
+// write before a byte of the old content is changed; where nothing can be
+// reserved, the write is refused with the folder's own error.
+void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_error, OldVersionRule rule) {
   UniqueFd fd(::openat(target.folder.get(), target.name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) ThrowErrno(errno);
-  if (!bytes.isEmpty() && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0)
-    ThrowErrno(IsOutOfRoom(errno) ? errno : folder_error);
-  WriteAll(fd.get(), bytes);
+  KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::CopyOnly, rule);
+  ReachCommitStep(CommitStep::OldVersionKept);
+  if (!bytes.isEmpty() && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
+    const int error = errno;
+    old.takeBack();
+    ThrowErrno(IsOutOfRoom(error) ? error : folder_error);
+  }
+  const qsizetype first_half = bytes.size() / 2;
+  WriteAll(fd.get(), bytes.first(first_half));
+  ReachCommitStep(CommitStep::InPlaceWriteBegun);
+  WriteAll(fd.get(), bytes.sliced(first_half));
   if (::ftruncate(fd.get(), off_t(bytes.size())) != 0) ThrowErrno(errno);
 }
 
@@ -135,64 +157,34 @@ void PlaceNewOutput(const OutputTarget& target, TemporaryFile& temporary) {
   temporary.name.clear();
 }
 
-// The absolute path of the target, as the trash records it.
-QByteArray AbsolutePathOf(const OutputTarget& target) {
-  char proc_path[64];
-  std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", target.folder.get());
-  char buffer[PATH_MAX];
-  const ssize_t length = ::readlink(proc_path, buffer, sizeof buffer);
-  const QByteArray folder = length > 0 ? QByteArray(buffer, length) : target.folderPath;
-  return (folder.endsWith('/') ? folder : folder + '/') + target.name;
-}
-
-// Moves what the temporary name now holds (the old content) into the trash;
-// where it cannot go there, it is dropped.
-void MoveToTrash(const OutputTarget& target, TemporaryFile& temporary, TrashSlot& slot) {
+// Puts the whole new content in the old file's place, once the old one is
+// kept in the trash (or may go): the path holds the whole old or the whole
+// new content at every moment, and a process killed on the way leaves the
+// old version in its place or in the trash, never under another name.
+void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary, OldVersionRule rule) {
   const int folder = target.folder.get();
-  int result = ::renameat2(folder, temporary.name.constData(), slot.filesFolder(),
-                           slot.name().constData(), RENAME_NOREPLACE);
-  if (result != 0 && errno == EINVAL)
-    result = ::renameat(folder, temporary.name.constData(), slot.filesFolder(), slot.name().constData());
-  if (result == 0) {
-    temporary.name.clear();
-  } else {
-    slot.cancel();
-    DiscardTemporaryFile(temporary, folder);
-  }
-}
-
-// Puts the whole new content in the old file's place. With a trash, the two
-// are swapped in one step and the old one then moved to the trash;
-// otherwise the new one is renamed over the old one.
-void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary) {
-  const int folder = target.folder.get();
-  // The trash's record first: a process killed while it is written leaves
-  // the temporary still unnamed, so nothing in the output's folder.
-  std::optional<TrashSlot> slot =
-      ReserveTrashSlot(target.existing->st_dev, AbsolutePathOf(target), QDateTime::currentDateTime());
+  KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::LinkOrCopy, rule);
+  ReachCommitStep(CommitStep::OldVersionKept);
   try {
     NameTemporaryFile(temporary, folder, target.name);
+    ReachCommitStep(CommitStep::NewContentNamed);
+    if (::renameat(folder, temporary.name.constData(), folder, target.name.constData()) != 0)
+      ThrowErrno(errno);
   } catch (const Failure&) {
-    if (slot) slot->cancel();
+    old.takeBack();
     throw;
   }
-  if (slot) {
-    if (::renameat2(folder, temporary.name.constData(), folder, target.name.constData(),
-                    RENAME_EXCHANGE) == 0)
-      return MoveToTrash(target, temporary, *slot);
-    slot->cancel();
-  }
-  if (::renameat(folder, temporary.name.constData(), folder, target.name.constData()) != 0)
-    ThrowErrno(errno);
   temporary.name.clear();
 }
 
 }  // namespace
 
-AtomicOutput::AtomicOutput(const QByteArray& native_path)
-    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten) {}
+AtomicOutput::AtomicOutput(const QByteArray& native_path, OldVersionRule rule)
+    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten, rule) {}
 
-AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison) : target_(std::move(target)) {
+AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison, OldVersionRule rule)
+    : target_(std::move(target)), rule_(rule) {
+  RemoveStaleTemporariesOnce(target_.folder.get());
   if (target_.existing) {
     RefuseUnwritable(target_);
     if (comparison == Comparison::AsWritten) compared_ = OpenForComparing(target_);
@@ -244,18 +236,18 @@ void AtomicOutput::commit() {
     return;
   }
   if (folderError_ != 0) {
-    WriteInPlace(target_, heldContent_, folderError_);
+    WriteInPlace(target_, heldContent_, folderError_, rule_);
   } else {
     SettleTemporary(temporary_.fd.get(), target_.existing);
     if (target_.existing)
-      ReplaceOutput(target_, temporary_);
+      ReplaceOutput(target_, temporary_, rule_);
     else
       PlaceNewOutput(target_, temporary_);
   }
   committed_ = true;
 }
 
-void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
+void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes, OldVersionRule rule) {
   // An output that already holds the bytes is left alone before anything is
   // created, so it stays untouched also where nothing could be created.
   OutputTarget target = FindOutputTarget(native_path);
@@ -263,7 +255,7 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return;
   }
-  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer);
+  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer, rule);
   output.write(bytes);
   output.commit();
 }

@@ -23,18 +23,20 @@ namespace quillorn {
 // - An existing target that already holds exactly bytes is not touched.
 // - An existing target keeps its permission bits (setuid and setgid dropped)
 //   and, where allowed, its owner and group; it is flushed to disk before it
-//   takes the old file's place, and the old file goes to the trash (see
-//   platform/trash.h) where one on its device can take it, else it is
-//   dropped. The target's path holds the whole old or the whole new content
-//   at every moment.
+//   takes the old file's place. Its old version is first kept in a trash
+//   (platform/old_version.h); where no trash can keep it, rule says whether
+//   it is replaced all the same or refused (OldVersionNotKept). The
+//   target's path holds the whole old or the whole new content at every
+//   moment.
 // - An existing target without write permission is refused, also for root.
 // - Where the folder allows no new file but the target is writable, the
 //   target is written in place once the room for the new content is
-//   reserved; where it cannot be reserved the write is refused. The old
-//   content does not go to the trash then.
+//   reserved; where it cannot be reserved the write is refused. A copy of
+//   the old content goes to the trash first, by the same rule.
 // Throws Failure; afterwards the old target is untouched and no temporary
 // file is left.
-void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes);
+void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
+                         OldVersionRule rule = OldVersionRule::KeepOrRefuse);
 
 // The same replacement with the content written piece by piece, so that an
 // output of any size needs no more memory than one piece. Opening resolves
@@ -49,11 +51,12 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes);
 // content is whole.
 class AtomicOutput : public OutputStream {
  public:
-  explicit AtomicOutput(const QByteArray& native_path);  // throws Failure
+  explicit AtomicOutput(const QByteArray& native_path,
+                        OldVersionRule rule = OldVersionRule::KeepOrRefuse);  // throws Failure
   // For a target already resolved and already known to hold something else
   // than the content to come. Throws Failure.
   enum class Comparison { AsWritten, KnownToDiffer };
-  AtomicOutput(OutputTarget target, Comparison comparison);
+  AtomicOutput(OutputTarget target, Comparison comparison, OldVersionRule rule);
   ~AtomicOutput() override;
   AtomicOutput(const AtomicOutput&) = delete;
   AtomicOutput& operator=(const AtomicOutput&) = delete;
@@ -66,6 +69,7 @@ class AtomicOutput : public OutputStream {
   bool targetHoldsExactlyTheContent();
 
   OutputTarget target_;
+  OldVersionRule rule_;
   TemporaryFile temporary_;
   int folderError_ = 0;     // why the folder took no temporary file; 0 when it did
   QByteArray heldContent_;  // the content, while it is to be written in place

@@ -25,6 +25,8 @@ QString DescriptionOf(FailureKind kind) {
           "Not written: a file further down the list is this output and has not been read yet");
     case FailureKind::LinkNotFollowed:
       return QStringLiteral("Link not followed: it belongs to another user in a shared folder");
+    case FailureKind::OldVersionNotKept:
+      return QStringLiteral("Not replaced: its old version could not be kept");
   }
   return QStringLiteral("Unknown error");
 }
@@ -47,6 +49,7 @@ int ErrorNumberOf(FailureKind kind) {
     case FailureKind::NoExtension: return 5;
     case FailureKind::LinkNotFollowed: return 70;
     case FailureKind::UnreadSourceNotReplaced: return 75;
+    case FailureKind::OldVersionNotKept: return 75;
   }
   return 0;
 }

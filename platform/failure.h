@@ -27,6 +27,7 @@ enum class FailureKind {
   NoExtension,
   LinkNotFollowed,
   UnreadSourceNotReplaced,
+  OldVersionNotKept,
 };
 
 // Which of a run's paths a failure concerns.

@@ -72,6 +72,12 @@ class OutputStream {
   virtual void commit() = 0;
 };
 
+// What happens to an output's old version where no trash can keep it.
+enum class OldVersionRule {
+  KeepOrRefuse,   // the output is not replaced (OldVersionNotKept)
+  ReplaceAnyway,  // the output is replaced and its old version is gone
+};
+
 // Every file system service the program uses. The real one talks to the
 // operating system; tests substitute a double for the cases a real disk
 // cannot easily show (a system folder, a full disk, a refused write).
@@ -121,6 +127,12 @@ class FileSystem {
   // plain files costs one listing and no lookup per file.
   virtual QList<ListedFile> regularFilesMatching(const QString& folder,
                                                  const QString& pattern) = 0;
+
+  // How outputs written from now on treat an old version that no trash can
+  // keep. An existing output's old version goes to the trash (see
+  // platform/old_version.h) before anything replaces it; the rule is
+  // KeepOrRefuse until it is set.
+  virtual void setOldVersionRule(OldVersionRule /*rule*/) {}
 
   // True when the calls may come from several threads at once; a run then
   // prepares later files on worker threads. A double that scripts its

@@ -35,4 +35,6 @@ QList<ListedFile> FileSystemWrapper::regularFilesMatching(const QString& folder,
 
 bool FileSystemWrapper::allowsConcurrentUse() const { return target_.allowsConcurrentUse(); }
 
+void FileSystemWrapper::setOldVersionRule(OldVersionRule rule) { target_.setOldVersionRule(rule); }
+
 }  // namespace quillorn

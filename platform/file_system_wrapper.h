@@ -19,6 +19,7 @@ class FileSystemWrapper : public FileSystem {
   PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
+  void setOldVersionRule(OldVersionRule rule) override;
   bool allowsConcurrentUse() const override;
 
  private:

@@ -113,7 +113,7 @@ QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
 }
 
 void LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes) {
-  WriteFileAtomically(NativePath(path), bytes);
+  WriteFileAtomically(NativePath(path), bytes, oldVersionRule_);
 }
 
 std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
@@ -121,7 +121,7 @@ std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
 }
 
 std::unique_ptr<OutputStream> LinuxFileSystem::openOutput(const QString& path) {
-  return std::make_unique<AtomicOutput>(NativePath(path));
+  return std::make_unique<AtomicOutput>(NativePath(path), oldVersionRule_);
 }
 
 FileSystem& RealFileSystem() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/file_system.h"
 
 namespace quillorn {
@@ -18,7 +20,12 @@ class LinuxFileSystem : public FileSystem {
   PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
+  void setOldVersionRule(OldVersionRule rule) override { oldVersionRule_ = rule; }
   bool allowsConcurrentUse() const override { return true; }
+
+ private:
+  // Read by the workers that write outputs ahead, set by the run's thread.
+  std::atomic<OldVersionRule> oldVersionRule_{OldVersionRule::KeepOrRefuse};
 };
 
 // The largest file, in bytes, whose text the program may hold in memory

@@ -1,6 +1,7 @@
 #include "platform/temporary_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +17,16 @@ namespace {
 constexpr mode_t kPrivateMode = 0600;
 
 QByteArray HiddenNameFor(const QByteArray& output_name) {
-  static std::mt19937_64 random(std::random_device{}());
+  static thread_local std::mt19937_64 random(std::random_device{}());
   // Keeps the hidden name within the 255-byte limit of a file name.
-  const QByteArray base = output_name.size() > 200 ? QByteArray("quillorn") : output_name;
-  return "." + base + '.' + QByteArray::number(quint64(random()), 36);
+  const QByteArray base = output_name.size() > 200 ? QByteArray() : '-' + output_name;
+  return kTemporaryPrefix + QByteArray::number(quint64(random()), 36) + base;
+}
+
+// Held as long as the file is open: a temporary whose lock can be taken
+// belongs to no running process.
+void MarkInUse(int fd) {
+  if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
 }
 
 // File systems without O_TMPFILE answer with one of these.
@@ -63,9 +70,13 @@ TemporaryFile CreateTemporaryFile(int folder_fd, const QByteArray& output_name, 
   TemporaryFile temporary;
   if (kind == TemporaryKind::UnnamedWherePossible) {
     temporary.fd = UniqueFd(::openat(folder_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kPrivateMode));
-    if (temporary.fd.valid() || !LacksUnnamedFiles(errno)) return temporary;
+    if (temporary.fd.valid() || !LacksUnnamedFiles(errno)) {
+      MarkInUse(temporary.fd.get());
+      return temporary;
+    }
   }
   temporary.fd = UniqueFd(CreateNamed(folder_fd, output_name, temporary.name));
+  MarkInUse(temporary.fd.get());
   return temporary;
 }
 

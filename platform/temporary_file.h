@@ -8,6 +8,10 @@
 
 namespace quillorn {
 
+// Every temporary file's name starts so ("." hides it from a plain
+// listing), which tells a stale one apart from the user's own files.
+inline constexpr char kTemporaryPrefix[] = ".quillorn-tmp-";
+
 // A new, empty file for writing an output before it takes the output's
 // place. It is created with mode 0600, so no other user can open it while
 // it is being written; it gets its final mode just before it is put in
@@ -16,6 +20,7 @@ struct TemporaryFile {
   UniqueFd fd;
   // The hidden name in the output's folder; empty while the file has no
   // name (O_TMPFILE), in which case a killed process leaves nothing behind.
+  // While fd is open, the file is locked (flock), which tells it is in use.
   QByteArray name;
 };
 
@@ -39,6 +44,12 @@ int LinkUnnamedFile(int fd, int folder_fd, const QByteArray& name);
 
 // Removes a named temporary file; nothing to do for an unnamed one.
 void DiscardTemporaryFile(TemporaryFile& temporary, int folder_fd);
+
+// Removes the temporary files that a killed run left in the folder open as
+// folder_fd: files of the user's own with the temporary prefix that no
+// running process holds open. Done once per folder in a process; the first
+// output written into a folder pays for one listing of it.
+void RemoveStaleTemporariesOnce(int folder_fd);
 
 // The mode a newly created file gets: 0666 less the process's umask.
 mode_t NewFileMode();

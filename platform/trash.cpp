@@ -42,41 +42,10 @@ UniqueFd OpenOwnFolder(int parent, const char* name) {
   if (::mkdirat(parent, name, kTrashFolderMode) != 0 && errno != EEXIST) return {};
   UniqueFd folder(::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat info {};
-  if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-      info.st_uid != ::geteuid())
+  if (!folder.valid() || ::fstat(folder.get(), &info) != 0) return {};
+  if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+    errno = S_ISDIR(info.st_mode) ? EPERM : ENOTDIR;
     return {};
-  return folder;
-}
-
-// The device of path, or of its nearest existing folder: where the folder
-// will be made.
-std::optional<dev_t> DeviceOf(QByteArray path) {
-  for (;;) {
-    struct stat info {};
-    if (::stat(path.constData(), &info) == 0) return info.st_dev;
-    if (path == "/") return std::nullopt;
-    path = FolderOf(path);
-  }
-}
-
-UniqueFd OpenHomeTrash(dev_t device) {
-  const QByteArray path = HomeTrashPath();
-  QDir().mkpath(QString::fromLocal8Bit(FolderOf(path)));
-  UniqueFd parent(::open(FolderOf(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!parent.valid()) return {};
-  UniqueFd trash = OpenOwnFolder(parent.get(), path.mid(path.lastIndexOf('/') + 1).constData());
-  struct stat info {};
-  if (!trash.valid() || ::fstat(trash.get(), &info) != 0 || info.st_dev != device) return {};
-  return trash;
-}
-
-// The top folder of the mount that holds folder (an absolute path).
-QByteArray TopFolderOf(QByteArray folder, dev_t device) {
-  while (folder != "/") {
-    const QByteArray parent = FolderOf(folder);
-    struct stat info {};
-    if (::stat(parent.constData(), &info) != 0 || info.st_dev != device) break;
-    folder = parent;
   }
   return folder;
 }
@@ -87,26 +56,15 @@ QByteArray PathBelow(const QByteArray& folder, const QByteArray& path) {
   return path.mid(folder.size() + 1);
 }
 
-UniqueFd OpenMountTrash(const QByteArray& top_folder, dev_t device) {
-  UniqueFd top(::open(top_folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!top.valid()) return {};
-  const QByteArray uid = QByteArray::number(::geteuid());
-  // An administrator's shared .Trash is used only when it is a real sticky
-  // folder; otherwise .Trash-$uid is the user's own.
-  struct stat shared {};
-  if (::fstatat(top.get(), ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(shared.st_mode) &&
-      (shared.st_mode & S_ISVTX)) {
-    UniqueFd shared_trash(::openat(top.get(), ".Trash", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (shared_trash.valid()) {
-      UniqueFd trash = OpenOwnFolder(shared_trash.get(), uid.constData());
-      struct stat info {};
-      if (trash.valid() && ::fstat(trash.get(), &info) == 0 && info.st_dev == device) return trash;
-    }
-  }
-  UniqueFd trash = OpenOwnFolder(top.get(), (".Trash-" + uid).constData());
-  struct stat info {};
-  if (!trash.valid() || ::fstat(trash.get(), &info) != 0 || info.st_dev != device) return {};
-  return trash;
+// Opens the trash folder `name` inside parent, with its files and info
+// folders, each one checked as the user's own.
+std::optional<TrashFolder> OpenTrashIn(int parent, const char* name, QByteArray top) {
+  UniqueFd trash = OpenOwnFolder(parent, name);
+  if (!trash.valid()) return std::nullopt;
+  TrashFolder folder{OpenOwnFolder(trash.get(), "files"), OpenOwnFolder(trash.get(), "info"),
+                     std::move(top)};
+  if (!folder.files.valid() || !folder.info.valid()) return std::nullopt;
+  return folder;
 }
 
 bool WriteText(int fd, const QByteArray& text) {
@@ -114,7 +72,11 @@ bool WriteText(int fd, const QByteArray& text) {
   while (done < text.size()) {
     const ssize_t wrote = ::write(fd, text.constData() + done, size_t(text.size() - done));
     if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
+    if (wrote < 0) return false;
+    if (wrote == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     done += wrote;
   }
   return true;
@@ -144,7 +106,9 @@ QByteArray LeadingBytesOf(const QByteArray& name, qsizetype most) {
 TemporaryFile WholeRecord(int info, const QByteArray& text) {
   TemporaryFile file = CreateTemporaryFile(info, "record");
   if (file.fd.valid() && WriteText(file.fd.get(), text)) return file;
+  const int error = errno;
   DiscardTemporaryFile(file, info);
+  errno = error;
   return {};
 }
 
@@ -158,33 +122,38 @@ int NameRecord(const TemporaryFile& file, int info, const QByteArray& record) {
 // Places the record under the first free name. A name is free when neither
 // a record nor a file has it. The record is written whole before it gets
 // its name, so a process killed on the way never leaves an empty or cut
-// record behind. recorded_path is what the record's Path= says.
-std::optional<TrashSlot> WriteRecord(UniqueFd files, UniqueFd info, const QByteArray& original_path,
-                                     const QByteArray& recorded_path, const QDateTime& deleted) {
-  const QByteArray base =
-      LeadingBytesOf(original_path.mid(original_path.lastIndexOf('/') + 1), kLongestTrashName);
-  TemporaryFile record_file = WholeRecord(info.get(), TrashInfoText(recorded_path, deleted));
+// record behind.
+std::optional<TrashSlot> WriteRecord(const TrashFolder& trash, const QByteArray& base,
+                                     const QByteArray& text) {
+  const int info = trash.info.get();
+  TemporaryFile record_file = WholeRecord(info, text);
   if (!record_file.fd.valid()) return std::nullopt;
   for (int attempt = 1; attempt <= 100; ++attempt) {
     const QByteArray name = CandidateName(base, attempt);
     struct stat taken {};
-    if (::fstatat(files.get(), name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    if (NameRecord(record_file, info.get(), name + ".trashinfo") == 0) {
-      DiscardTemporaryFile(record_file, info.get());
-      return TrashSlot(std::move(files), std::move(info), name);
+    if (::fstatat(trash.files.get(), name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (NameRecord(record_file, info, name + ".trashinfo") == 0) {
+      DiscardTemporaryFile(record_file, info);
+      return TrashSlot(trash, name);
     }
     if (errno != EEXIST) break;
   }
-  DiscardTemporaryFile(record_file, info.get());
+  const int error = errno;
+  DiscardTemporaryFile(record_file, info);
+  errno = error;
   return std::nullopt;
 }
 
 }  // namespace
 
-TrashSlot::TrashSlot(UniqueFd files, UniqueFd info, QByteArray name)
-    : files_(std::move(files)), info_(std::move(info)), name_(std::move(name)) {}
+void TrashSlot::cancel() const {
+  ::unlinkat(trash_->info.get(), (name_ + ".trashinfo").constData(), 0);
+}
 
-void TrashSlot::cancel() { ::unlinkat(info_.get(), (name_ + ".trashinfo").constData(), 0); }
+void TrashSlot::takeBack() const {
+  ::unlinkat(trash_->files.get(), name_.constData(), 0);
+  cancel();
+}
 
 QByteArray HomeTrashPath() { return DataHome() + "/Trash"; }
 
@@ -193,21 +162,41 @@ QByteArray TrashInfoText(const QByteArray& original_path, const QDateTime& delet
          "\nDeletionDate=" + deleted.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1() + '\n';
 }
 
-std::optional<TrashSlot> ReserveTrashSlot(dev_t device, const QByteArray& original_path,
+std::optional<TrashFolder> OpenHomeTrash() {
+  const QByteArray path = HomeTrashPath();
+  const QByteArray parent_path = FolderOf(path);
+  QDir().mkpath(QString::fromLocal8Bit(parent_path));
+  UniqueFd parent(::open(parent_path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!parent.valid()) return std::nullopt;
+  return OpenTrashIn(parent.get(), path.mid(path.lastIndexOf('/') + 1).constData(), QByteArray());
+}
+
+std::optional<TrashFolder> OpenMountTrash(const QByteArray& top) {
+  UniqueFd top_fd(::open(top.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!top_fd.valid()) return std::nullopt;
+  const QByteArray uid = QByteArray::number(::geteuid());
+  // An administrator's shared .Trash is used only when it is a real sticky
+  // folder; otherwise .Trash-$uid is the user's own.
+  struct stat shared {};
+  if (::fstatat(top_fd.get(), ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(shared.st_mode) &&
+      (shared.st_mode & S_ISVTX)) {
+    UniqueFd shared_trash(
+        ::openat(top_fd.get(), ".Trash", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (shared_trash.valid()) {
+      if (auto trash = OpenTrashIn(shared_trash.get(), uid.constData(), top)) return trash;
+    }
+  }
+  return OpenTrashIn(top_fd.get(), (".Trash-" + uid).constData(), top);
+}
+
+std::optional<TrashSlot> ReserveTrashSlot(const TrashFolder& trash, const QByteArray& original_path,
                                           const QDateTime& deleted) {
-  // Files of the home trash's device go there or nowhere; only other
-  // devices have trash folders of their own. A mount's trash records the
-  // path relative to the mount's top, so the record still holds when the
-  // disk is mounted elsewhere.
-  const bool home = DeviceOf(HomeTrashPath()) == device;
-  const QByteArray top = home ? QByteArray() : TopFolderOf(FolderOf(original_path), device);
-  UniqueFd trash = home ? OpenHomeTrash(device) : OpenMountTrash(top, device);
-  if (!trash.valid()) return std::nullopt;
-  UniqueFd files = OpenOwnFolder(trash.get(), "files");
-  UniqueFd info = OpenOwnFolder(trash.get(), "info");
-  if (!files.valid() || !info.valid()) return std::nullopt;
-  const QByteArray recorded = home ? original_path : PathBelow(top, original_path);
-  return WriteRecord(std::move(files), std::move(info), original_path, recorded, deleted);
+  const QByteArray base =
+      LeadingBytesOf(original_path.mid(original_path.lastIndexOf('/') + 1), kLongestTrashName);
+  // A mount's trash records the path relative to the mount's top, so the
+  // record still holds when the disk is mounted elsewhere.
+  const QByteArray recorded = trash.top.isEmpty() ? original_path : PathBelow(trash.top, original_path);
+  return WriteRecord(trash, base, TrashInfoText(recorded, deleted));
 }
 
 }  // namespace quillorn

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <QByteArray>
 #include <QDateTime>
 #include <optional>
@@ -14,34 +12,53 @@ namespace quillorn {
 // out: a trash folder holds files/NAME and its record info/NAME.trashinfo,
 // from which a file manager can put the file back where it was.
 //
-// A file is trashed from the device it lives on, never copied: the home
-// trash ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash) takes files
-// of its own device, which go nowhere else; files of another mount go to
-// that mount's $topdir/.Trash/$uid (only where $topdir/.Trash is a sticky
-// folder and no link) or else $topdir/.Trash-$uid. Missing trash folders
-// are made, mode 0700.
+// There is the home trash ($XDG_DATA_HOME/Trash, by default
+// ~/.local/share/Trash), and a mount's own: $topdir/.Trash/$uid where
+// $topdir/.Trash is a sticky folder and no link, else $topdir/.Trash-$uid.
+// Only folders of the user's own, and no links, are used: a trash folder
+// that someone else made or planted could hand the trashed files to them.
+// Missing trash folders are made, mode 0700.
 
-// A name reserved in a trash folder for one file: its record is written,
-// the file itself is still to be moved to files/NAME.
+// A trash folder that passed those checks, held open.
+struct TrashFolder {
+  UniqueFd files;
+  UniqueFd info;
+  // Records are written relative to this folder: empty for the home trash,
+  // whose records hold absolute paths; a mount's top for a mount's trash.
+  QByteArray top;
+};
+
+// The home trash, or nothing (errno says why) when it cannot be used or
+// made.
+std::optional<TrashFolder> OpenHomeTrash();
+
+// The trash of the mount whose top folder is top (absolute), or nothing
+// (errno says why).
+std::optional<TrashFolder> OpenMountTrash(const QByteArray& top);
+
+// A name reserved in a trash folder for one file: its record is written
+// whole, the file itself is still to be put at files/NAME. The slot refers
+// to its TrashFolder, which must outlive it.
 class TrashSlot {
  public:
-  TrashSlot(UniqueFd files, UniqueFd info, QByteArray name);
+  TrashSlot(const TrashFolder& trash, QByteArray name) : trash_(&trash), name_(std::move(name)) {}
 
-  int filesFolder() const { return files_.get(); }
+  int filesFolder() const { return trash_->files.get(); }
   const QByteArray& name() const { return name_; }
-  // Removes the record, for a file that could not be moved after all.
-  void cancel();
+  // Removes the record, for a file that was not put in place after all.
+  void cancel() const;
+  // Removes the file and its record: the trash as it was before.
+  void takeBack() const;
 
  private:
-  UniqueFd files_;
-  UniqueFd info_;
+  const TrashFolder* trash_;
   QByteArray name_;
 };
 
-// Reserves a slot for the file at original_path (absolute, as the file
-// system spells it) on device, deleted at `deleted`. Nothing when no trash
-// on that device can be used or made.
-std::optional<TrashSlot> ReserveTrashSlot(dev_t device, const QByteArray& original_path,
+// Reserves a slot in trash for the file at original_path (absolute, as the
+// file system spells it), deleted at `deleted`. Nothing (errno says why)
+// when no record can be written.
+std::optional<TrashSlot> ReserveTrashSlot(const TrashFolder& trash, const QByteArray& original_path,
                                           const QDateTime& deleted);
 
 // The text of a .trashinfo record.

@@ -13,8 +13,10 @@ namespace quillorn::testing {
 // tests run.
 class TmpfsMount {
  public:
-  explicit TmpfsMount(const char* size = "1m") {
-    const QByteArray options = QByteArray("size=") + size;
+  // more_options: further mount options, such as "nr_inodes=8,mode=1777".
+  explicit TmpfsMount(const char* size = "1m", const char* more_options = nullptr) {
+    QByteArray options = QByteArray("size=") + size;
+    if (more_options) options += QByteArray(",") + more_options;
     mounted_ = ::mount("tmpfs", point().constData(), "tmpfs", 0, options.constData()) == 0;
   }
   ~TmpfsMount() {

@@ -15,55 +15,23 @@
 #include <QUrl>
 #include <functional>
 
+#include "platform/atomic_write.h"
+#include "platform/failure.h"
 #include "platform/real_file_system.h"
 #include "support/temp_files.h"
 #include "tmpfs_mount.h"
+#include "trash_fixture.h"
 
 namespace quillorn {
 namespace {
 
 using testing::TempFolder;
 using testing::TmpfsMount;
-
-QByteArray Native(const QString& path) { return path.toLocal8Bit(); }
-
-QStringList EntriesOf(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-// The original path a trash record names, as a file manager restoring the
-// file reads it.
-QByteArray RecordedPath(const QString& record) {
-  const QByteArray text = TempFolder::read(record);
-  const QRegularExpression form(QStringLiteral(
-      "^\\[Trash Info\\]\nPath=([^\n]+)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n$"));
-  const QRegularExpressionMatch match = form.match(QString::fromLatin1(text));
-  EXPECT_TRUE(match.hasMatch()) << text.toStdString();
-  return QByteArray::fromPercentEncoding(match.captured(1).toLatin1());
-}
-
-QByteArray CanonicalPath(const QString& path) {
-  char buffer[PATH_MAX];
-  return ::realpath(Native(path).constData(), buffer) ? QByteArray(buffer) : QByteArray();
-}
-
-// Each test gets a home trash of its own.
-class TrashTest : public ::testing::Test {
- protected:
-  TrashTest() : saved_(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", Native(data_home.path())); }
-  ~TrashTest() override { qputenv("XDG_DATA_HOME", saved_); }
-
-  QString trashed(const QString& name) const { return data_home.file("Trash/files/" + name); }
-  QString record(const QString& name) const { return data_home.file("Trash/info/" + name + ".trashinfo"); }
-  QStringList trashedNames() const { return EntriesOf(data_home.file("Trash/files")); }
-
-  FileSystem& files = RealFileSystem();
-  TempFolder data_home;
-  TempFolder folder;
-
- private:
-  QByteArray saved_;
-};
+using testing::TrashTest;
+using testing::EntriesOf;
+using testing::RecordedPath;
+using testing::CanonicalPath;
+using testing::Native;
 
 TEST_F(TrashTest, ReplacedOutputGoesToTheTrashWithARecordThatRestoresIt) {
   const QString out = folder.write("report.txt", "old");
@@ -197,16 +165,28 @@ TEST_F(TrashTest, OutputThatDiffersOnlyInItsLastByteOrLengthIsReplaced) {
   EXPECT_EQ(trashedNames().size(), 2);
 }
 
-TEST_F(TrashTest, UnusableHomeTrashOnTheOutputsDeviceMeansNoTrash) {
-  // A file where the data folder should be: no home trash can be made, and
-  // a mount's trash folder is only for other devices.
+// Where no trash can keep the old version, the output is not replaced
+// unless the rule says so; a mount's own trash is only for other mounts
+// than the home trash's, so none is made at the top of this one.
+TEST_F(TrashTest, WithoutAnyTrashTheOutputIsReplacedOnlyWhereTheRuleAllows) {
   const QString blocked = data_home.write("blocked", "");
   qputenv("XDG_DATA_HOME", Native(blocked + "/data"));
   const bool root_trash_before = QFileInfo::exists("/.Trash-" + QString::number(::geteuid()));
   const QString out = folder.write("report.txt", "old");
 
-  files.writeWholeFile(out, "new");
+  try {
+    WriteFileAtomically(Native(out), "new", OldVersionRule::KeepOrRefuse);
+    ADD_FAILURE() << "replaced without keeping the old version";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::OldVersionNotKept);
+    EXPECT_EQ(failure.description(),
+              "Not replaced: its old version could not be kept: no trash folder can be used: "
+              "Not a directory");
+  }
+  EXPECT_EQ(TempFolder::read(out), QByteArray("old"));
+  EXPECT_EQ(EntriesOf(folder.path()), QStringList{"report.txt"});
 
+  WriteFileAtomically(Native(out), "new", OldVersionRule::ReplaceAnyway);
   EXPECT_EQ(TempFolder::read(out), QByteArray("new"));
   EXPECT_EQ(EntriesOf(folder.path()), QStringList{"report.txt"});
   EXPECT_EQ(QFileInfo::exists("/.Trash-" + QString::number(::geteuid())), root_trash_before);
@@ -244,11 +224,12 @@ TEST_F(TrashTest, AProcessKilledWhileWritingARecordLeavesNoPartOfIt) {
 }
 
 // An output on another mount than the home trash goes to that mount's own
-// trash folder, as far as one may be used or made there.
+// trash folder, as far as one may be used or made there, and is otherwise
+// copied into the home trash.
 struct MountTrash {
   const char* what;
   std::function<void(const QString& top)> prepare;
-  const char* trash;  // relative to the mount's top; nullptr: none
+  const char* trash;  // relative to the mount's top; nullptr: the home trash
 };
 
 class MountTrashTest : public TrashTest, public ::testing::WithParamInterface<MountTrash> {};
@@ -269,8 +250,8 @@ TEST_P(MountTrashTest, OldOutputGoesToTheMountsTrashWhereOneIsAllowed) {
   files.writeWholeFile(out, "new");
 
   EXPECT_EQ(TempFolder::read(out), QByteArray("new"));
-  EXPECT_TRUE(trashedNames().isEmpty()) << "the home trash is on another device";
   if (const char* trash = GetParam().trash) {
+    EXPECT_TRUE(trashedNames().isEmpty()) << "the home trash is on another device";
     const QString top = disk.path() + '/' + trash;
     EXPECT_EQ(TempFolder::read(top + "/files/report.txt"), QByteArray("old"));
     // Relative to the mount's top, as a mount's own trash records it.
@@ -279,7 +260,9 @@ TEST_P(MountTrashTest, OldOutputGoesToTheMountsTrashWhereOneIsAllowed) {
     ASSERT_EQ(::lstat(Native(top).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode_t(0700));
   } else {
-    EXPECT_EQ(EntriesOf(disk.path()), before) << "no trash can be made: the old output is dropped";
+    EXPECT_EQ(EntriesOf(disk.path()), before) << "no trash can be made on the mount";
+    EXPECT_EQ(TempFolder::read(trashed("report.txt")), QByteArray("old"));
+    EXPECT_EQ(RecordedPath(record("report.txt")), CanonicalPath(out));
   }
   EXPECT_EQ(EntriesOf(disk.file("out")), QStringList{"report.txt"});
 }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <csignal>
 
+#include "platform/commit_steps.h"
 #include "platform/failure.h"
 #include "platform/real_file_system.h"
 #include "platform/temporary_file.h"
@@ -196,6 +197,32 @@ TEST_F(InPlaceWriteTest, ContentThatFitsIsWrittenInPlace) {
     EXPECT_EQ(TempFolder::read(out), content);
   }
   EXPECT_EQ(EntriesOf(folder), QStringList{"out.txt"});
+}
+
+// Killed in the middle of writing over the old content, a run leaves the
+// old content whole in the trash of the output's disk, with a record that
+// puts it back; and a signal that is caught lets the write finish.
+void KillMidWrite(CommitStep step) {
+  if (step == CommitStep::InPlaceWriteBegun) ::kill(::getpid(), SIGKILL);
+}
+
+TEST_F(InPlaceWriteTest, AKillMidWriteLeavesTheOldContentRestorableFromTheTrash) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetCommitStepHook(KillMidWrite);
+    try {
+      RealFileSystem().writeWholeFile(out, QByteArray(20 * 1024, 'n'));
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_NE(TempFolder::read(out), old_content) << "the write was not begun";
+  EXPECT_EQ(TempFolder::read(disk.file(".Trash-0/files/out.txt")), old_content);
+  EXPECT_TRUE(TempFolder::read(disk.file(".Trash-0/info/out.txt.trashinfo")).contains("Path=locked/out.txt"));
 }
 
 TEST(TemporaryFileTest, IsOpenToItsOwnerOnlyWhileItIsWritten) {

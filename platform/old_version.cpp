@@ -1,0 +1,172 @@
+#include "platform/old_version.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/file_copy.h"
+#include "platform/mount_identity.h"
+#include "platform/temporary_file.h"
+
+namespace quillorn {
+namespace {
+
+QByteArray FolderPathOf(const OutputTarget& target) {
+  char proc_path[64];
+  std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", target.folder.get());
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink(proc_path, buffer, sizeof buffer);
+  return length > 0 ? QByteArray(buffer, length) : target.folderPath;
+}
+
+// A second name for the old file in the trash: nothing is copied, and the
+// file keeps everything it has (times, permissions, attributes).
+bool LinkInto(const OutputTarget& target, const TrashSlot& slot) {
+  return ::linkat(target.folder.get(), target.name.constData(), slot.filesFolder(),
+                  slot.name().constData(), 0) == 0;
+}
+
+// Gives the copy the old file's permission bits and times, so that it is
+// put back as it was. Where the trash's file system cannot hold them, the
+// copy is still the old content.
+void CopyAttributes(int copy, const struct stat& old) {
+  [[maybe_unused]] const int mode_set = ::fchmod(copy, old.st_mode & 0777);
+  const struct timespec times[2] = {old.st_atim, old.st_mtim};
+  [[maybe_unused]] const int times_set = ::futimens(copy, times);
+}
+
+// The copy takes its name in the trash only once it is whole.
+bool NameCopy(TemporaryFile& copy, const TrashSlot& slot) {
+  const int files = slot.filesFolder();
+  if (copy.name.isEmpty()) return LinkUnnamedFile(copy.fd.get(), files, slot.name()) == 0;
+  if (::linkat(files, copy.name.constData(), files, slot.name().constData(), 0) != 0) return false;
+  DiscardTemporaryFile(copy, files);
+  return true;
+}
+
+bool CopyInto(const OutputTarget& target, const TrashSlot& slot) {
+  const UniqueFd old(::openat(target.folder.get(), target.name.constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat info {};
+  if (!old.valid() || ::fstat(old.get(), &info) != 0) return false;
+  TemporaryFile copy = CreateTemporaryFile(slot.filesFolder(), slot.name());
+  const bool whole = copy.fd.valid() && CopyFileContent(old.get(), copy.fd.get()) &&
+                     (CopyAttributes(copy.fd.get(), info), ::fsync(copy.fd.get()) == 0) &&
+                     NameCopy(copy, slot);
+  const int error = errno;
+  DiscardTemporaryFile(copy, slot.filesFolder());
+  errno = error;
+  return whole;
+}
+
+using Method = bool (*)(const OutputTarget&, const TrashSlot&);
+
+// Keeps the old version in trash by method; the trash stays as it was when
+// that fails, and errno says why.
+std::optional<TrashSlot> TryIn(const TrashFolder& trash, const OutputTarget& target,
+                               const QByteArray& path, Method method) {
+  std::optional<TrashSlot> slot = ReserveTrashSlot(trash, path, QDateTime::currentDateTime());
+  if (!slot) return std::nullopt;
+  if (method(target, *slot)) return slot;
+  const int error = errno;
+  slot->cancel();
+  errno = error;
+  return std::nullopt;
+}
+
+// The mount that holds path, or would hold it once made.
+std::optional<quint64> MountIdOfNearest(QByteArray path) {
+  for (;;) {
+    const UniqueFd fd(::open(path.constData(), O_PATH | O_CLOEXEC));
+    if (fd.valid()) return MountIdOf(fd.get());
+    if (path == "/" || path.isEmpty()) return std::nullopt;
+    const qsizetype slash = path.lastIndexOf('/');
+    path = slash <= 0 ? QByteArray("/") : path.left(slash);
+  }
+}
+
+// The trash on the output folder's own mount, where one may be used: files
+// of the home trash's mount go there or to no trash of their own mount.
+std::unique_ptr<TrashFolder> TrashOnMount(std::unique_ptr<TrashFolder>& home,
+                                          const OutputTarget& target) {
+  const std::optional<quint64> mount = MountIdOf(target.folder.get());
+  if (!mount) return nullptr;
+  if (MountIdOfNearest(HomeTrashPath()) == mount) {
+    if (home && MountIdOf(home->files.get()) == mount) return std::move(home);
+    return nullptr;
+  }
+  std::optional<TrashFolder> trash = OpenMountTrash(MountTopOf(FolderPathOf(target), *mount));
+  // A trash folder that is itself another mount is no use for a link.
+  if (!trash || MountIdOf(trash->files.get()) != mount) return nullptr;
+  return std::make_unique<TrashFolder>(std::move(*trash));
+}
+
+std::unique_ptr<TrashFolder> HomeTrash() {
+  std::optional<TrashFolder> home = OpenHomeTrash();
+  return home ? std::make_unique<TrashFolder>(std::move(*home)) : nullptr;
+}
+
+QString Reason(bool trash_tried, int error) {
+  if (error == 0) return QStringLiteral("no trash folder can be used");
+  const QString why = QString::fromLocal8Bit(std::strerror(error));
+  return trash_tried ? QStringLiteral("the trash cannot take it: ") + why
+                     : QStringLiteral("no trash folder can be used: ") + why;
+}
+
+}  // namespace
+
+KeptOldVersion KeptOldVersion::Kept(std::unique_ptr<TrashFolder> trash, QByteArray name) {
+  KeptOldVersion kept;
+  kept.slot_.emplace(*trash, std::move(name));
+  kept.trash_ = std::move(trash);
+  return kept;
+}
+
+KeptOldVersion KeptOldVersion::NotKept(QString reason) {
+  KeptOldVersion not_kept;
+  not_kept.reason_ = std::move(reason);
+  return not_kept;
+}
+
+void KeptOldVersion::takeBack() {
+  if (slot_) slot_->takeBack();
+  slot_.reset();
+}
+
+QByteArray AbsolutePathOf(const OutputTarget& target) {
+  const QByteArray folder = FolderPathOf(target);
+  return (folder.endsWith('/') ? folder : folder + '/') + target.name;
+}
+
+KeptOldVersion KeepOldVersion(const OutputTarget& target, KeepingMethods methods) {
+  const QByteArray path = AbsolutePathOf(target);
+  std::unique_ptr<TrashFolder> home = HomeTrash();
+  int error = home ? 0 : errno;
+  bool tried = false;
+  std::unique_ptr<TrashFolder> near = TrashOnMount(home, target);
+  if (near) {
+    tried = true;
+    if (methods == KeepingMethods::LinkOrCopy) {
+      if (auto slot = TryIn(*near, target, path, LinkInto))
+        return KeptOldVersion::Kept(std::move(near), slot->name());
+    }
+    if (auto slot = TryIn(*near, target, path, CopyInto))
+      return KeptOldVersion::Kept(std::move(near), slot->name());
+    error = errno;
+  }
+  if (home) {
+    tried = true;
+    if (auto slot = TryIn(*home, target, path, CopyInto))
+      return KeptOldVersion::Kept(std::move(home), slot->name());
+    error = errno;
+  }
+  return KeptOldVersion::NotKept(Reason(tried, error));
+}
+
+}  // namespace quillorn

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/output_target.h"
+#include "platform/trash.h"
+
+namespace quillorn {
+
+// How the old version of an output may be kept.
+enum class KeepingMethods {
+  // A hard link into a trash on the output's own mount, where the file
+  // system allows one, else a copy. For an output about to be replaced by
+  // another file: the link then holds the only name of the old one.
+  LinkOrCopy,
+  // Only a copy: for an output about to be written over in place, whose
+  // own blocks are about to change.
+  CopyOnly,
+};
+
+// The old version of an output, kept in a trash with a record that puts it
+// back, or the reason it could not be kept.
+class KeptOldVersion {
+ public:
+  static KeptOldVersion Kept(std::unique_ptr<TrashFolder> trash, QByteArray name);
+  static KeptOldVersion NotKept(QString reason);
+
+  bool kept() const { return slot_.has_value(); }
+  // Why no trash took it, as a short phrase; empty when it was kept.
+  const QString& reason() const { return reason_; }
+  // For a replacement that failed after all: the old version is still in
+  // its place, so its copy in the trash goes again.
+  void takeBack();
+
+ private:
+  std::unique_ptr<TrashFolder> trash_;
+  std::optional<TrashSlot> slot_;
+  QString reason_;
+};
+
+// Keeps the old version of the existing output target, by the first method
+// that works: into a trash on the output's own mount (the home trash when
+// it is there, else that mount's trash), else a copy into the home trash,
+// whatever file system that is on. Mounts are told apart by their mount
+// identity, so a bind mount of the home's own disk counts as another mount.
+KeptOldVersion KeepOldVersion(const OutputTarget& target, KeepingMethods methods);
+
+// The absolute path of the target, as the kernel names its folder.
+QByteArray AbsolutePathOf(const OutputTarget& target);
+
+}  // namespace quillorn
