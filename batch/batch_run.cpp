@@ -39,6 +39,14 @@ BatchRun::~BatchRun() = default;
 
 void BatchRun::run() {
   input_.beginRun();
+  // Every run starts keeping old versions, and asks again before it drops
+  // one; the rule goes back when the run ends, however it ends.
+  files_.setOldVersionRule(OldVersionRule::KeepOrRefuse);
+  oldVersionsMayGo_.reset();
+  const struct RuleReset {
+    FileSystem& files;
+    ~RuleReset() { files.setOldVersionRule(OldVersionRule::KeepOrRefuse); }
+  } rule_reset{files_};
 
   const auto empty_list =
       procedure_.valueOf(kCheckListEmpty, [&] { return front_.fileCount() == 0; });
@@ -144,7 +152,26 @@ void BatchRun::collectPendingSources(int count) {
   }
 }
 
+// An output whose old version no trash could keep is written once more,
+// in turn, when the front end lets old versions go.
 void BatchRun::apply(const Operation& operation, const QString& source, const QString& output) {
+  try {
+    applyOnce(operation, source, output);
+  } catch (const Failure& failure) {
+    if (failure.kind() != FailureKind::OldVersionNotKept || !oldVersionsMayGo(failure)) throw;
+    ApplyOperation(files_, operation, source, output);
+  }
+}
+
+bool BatchRun::oldVersionsMayGo(const Failure& failure) {
+  if (!oldVersionsMayGo_) {
+    oldVersionsMayGo_ = front_.replaceWithoutKeepingOldVersions(ReasonOldVersionNotKept(failure));
+    if (*oldVersionsMayGo_) files_.setOldVersionRule(OldVersionRule::ReplaceAnyway);
+  }
+  return *oldVersionsMayGo_;
+}
+
+void BatchRun::applyOnce(const Operation& operation, const QString& source, const QString& output) {
   if (lookAhead_) {
     const auto keep_waiting = [this] { return pump_.runPendingEvents(); };
     if (lookAhead_->covers(currentRow_, operation, source, output)) {

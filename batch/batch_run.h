@@ -13,6 +13,7 @@
 namespace quillorn {
 
 class EventPump;
+class Failure;
 class FailureSink;
 class FileSystem;
 class OperationInput;
@@ -47,6 +48,8 @@ class BatchRun {
   void showMessage(int line, const QString& text);
   void collectPendingSources(int count);
   void apply(const Operation& operation, const QString& source, const QString& output);
+  void applyOnce(const Operation& operation, const QString& source, const QString& output);
+  bool oldVersionsMayGo(const Failure& failure);
   void startLookAheadAfter(int index);
 
   RunFrontEnd& front_;
@@ -61,6 +64,9 @@ class BatchRun {
   int currentRow_ = 0;
   int lastWorthPreparing_ = 0;  // the last row whose source is worth preparing ahead
   bool outputWritten_ = false;
+  // The front end's answer, once asked, whether outputs whose old version
+  // no trash can keep may be replaced all the same.
+  std::optional<bool> oldVersionsMayGo_;
 };
 
 }  // namespace quillorn

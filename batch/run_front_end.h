@@ -39,6 +39,12 @@ class RunFrontEnd {
 
   // A message that ends the run: "Done.", "No files added." and the like.
   virtual void showMessage(const QString& /*text*/) {}
+
+  // Asked at most once per run, when an output's old version cannot be
+  // kept in a trash (reason says why): true lets this and every later
+  // output of the run be replaced without keeping the old version; false
+  // leaves such outputs as they are, each row failing with its report.
+  virtual bool replaceWithoutKeepingOldVersions(const QString& /*reason*/) { return false; }
 };
 
 }  // namespace quillorn

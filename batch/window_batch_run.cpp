@@ -19,6 +19,16 @@ void WindowFrontEnd::setProgressText(const QString& text) { window_.setProgressT
 void WindowFrontEnd::showProgressIfDue() { window_.showProgressIfDue(); }
 void WindowFrontEnd::showProgressNow() { window_.showProgressNow(); }
 
+bool WindowFrontEnd::replaceWithoutKeepingOldVersions(const QString& reason) {
+  const QString question =
+      QStringLiteral("The old version of an output cannot be kept in a trash (%1).\n\n"
+                     "Replace the outputs of this run without keeping their old versions?\n"
+                     "No leaves those outputs as they are.")
+          .arg(reason);
+  return dialogs_.showMessage(question, ApplicationTitle(), MessageButtons::YesNo,
+                              MessageIcon::Warning) == MessageAnswer::Yes;
+}
+
 void WindowFrontEnd::showMessage(const QString& text) {
   dialogs_.showMessage(text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
 }

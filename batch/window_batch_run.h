@@ -28,6 +28,7 @@ class WindowFrontEnd : public RunFrontEnd {
   void showProgressIfDue() override;
   void showProgressNow() override;
   void showMessage(const QString& text) override;
+  bool replaceWithoutKeepingOldVersions(const QString& reason) override;
 
  private:
   BatchWindow& window_;

@@ -97,7 +97,7 @@ int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump
 
   tally.beginRows(list.count());
   if (list.count() == 0) tally.reportNothingToDo();
-  ConsoleFrontEnd front(list, options.outputFolder, tally);
+  ConsoleFrontEnd front(list, options.outputFolder, tally, options.noTrash);
   if (options.dryRun) {
     DryRun(options, files, pump, front, tally, console);
   } else if (list.count() > 0) {

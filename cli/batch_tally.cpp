@@ -87,6 +87,12 @@ void BatchTally::reportInterrupted() {
                            .arg(rows_ - reached));
 }
 
+void BatchTally::reportOldVersionsKept(const QString& reason) {
+  printLine(kProgram + QStringLiteral("old versions cannot be kept in a trash (%1): such outputs "
+                                      "are left as they are; --no-trash replaces them")
+                           .arg(reason));
+}
+
 void BatchTally::reportNothingToDo() {
   printLine(kProgram + QStringLiteral("no files to process"));
 }
@@ -121,5 +127,10 @@ void BatchTally::clearProgress() {
 int ConsoleFrontEnd::fileCount() { return list_.count(); }
 
 QString ConsoleFrontEnd::fileAt(int index) { return list_.textAt(index); }
+
+bool ConsoleFrontEnd::replaceWithoutKeepingOldVersions(const QString& reason) {
+  if (!noTrash_) tally_.reportOldVersionsKept(reason);
+  return noTrash_;
+}
 
 }  // namespace quillorn

@@ -36,6 +36,8 @@ class BatchTally : public FailureSink {
   void reportNothingToDo();
   // The run was ended by a signal; says how many files it did not reach.
   void reportInterrupted();
+  // Says once why outputs are left as they are, and how to replace them.
+  void reportOldVersionsKept(const QString& reason);
 
   int written() const { return written_; }
   int failed() const { return failed_ + otherFailures_; }
@@ -67,19 +69,23 @@ class BatchTally : public FailureSink {
 class FileListModel;
 class ConsoleFrontEnd : public RunFrontEnd {
  public:
-  ConsoleFrontEnd(const FileListModel& list, QString output_folder, BatchTally& tally)
-      : list_(list), outputFolder_(std::move(output_folder)), tally_(tally) {}
+  ConsoleFrontEnd(const FileListModel& list, QString output_folder, BatchTally& tally,
+                  bool no_trash = false)
+      : list_(list), outputFolder_(std::move(output_folder)), tally_(tally), noTrash_(no_trash) {}
 
   int fileCount() override;
   QString fileAt(int index) override;
   QString outputFolder() override { return outputFolder_; }
   void rowAtHand(int index, const QString& source) override { tally_.rowAtHand(index, source); }
   void rowFinished(int index, RowOutcome outcome) override { tally_.rowFinished(index, outcome); }
+  // No question in a terminal: --no-trash is the answer given beforehand.
+  bool replaceWithoutKeepingOldVersions(const QString& reason) override;
 
  private:
   const FileListModel& list_;
   QString outputFolder_;
   BatchTally& tally_;
+  bool noTrash_;
 };
 
 }  // namespace quillorn

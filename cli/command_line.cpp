@@ -32,14 +32,15 @@ struct Options {
   QCommandLineOption extension{QStringLiteral("extension"), {}, QStringLiteral("ext")};
   QCommandLineOption dryRun{QStringLiteral("dry-run")};
   QCommandLineOption verbose{QStringLiteral("verbose")};
+  QCommandLineOption noTrash{QStringLiteral("no-trash")};
 
   QList<QCommandLineOption> all() const {
-    return {help,        version, batch,     operation, text,   find,
-            replaceWith, output,  extension, dryRun,    verbose};
+    return {help,   version,   batch,  operation, text,   find,
+            replaceWith, output, extension, dryRun, verbose, noTrash};
   }
   // The options that mean something only with --batch.
   QList<QCommandLineOption> batchOnly() const {
-    return {operation, text, find, replaceWith, output, extension, dryRun, verbose};
+    return {operation, text, find, replaceWith, output, extension, dryRun, verbose, noTrash};
   }
 };
 
@@ -138,7 +139,8 @@ CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
   CommandLine command;
   command.mode = Mode::Batch;
   command.batch = {*choice.operation,      output_folder,           parser.value(o.extension),
-                   parser.isSet(o.dryRun), parser.isSet(o.verbose), *paths};
+                   parser.isSet(o.dryRun), parser.isSet(o.verbose), *paths,
+                   parser.isSet(o.noTrash)};
   return command;
 }
 
@@ -181,8 +183,8 @@ QString HelpText() {
              "Usage: quillorn [PATH...]\n"
              "       quillorn --help | --version\n"
              "       quillorn --batch --operation NAME --output DIR [--text X] [--find Y]\n"
-             "                [--replace-with Z] [--extension EXT] [--dry-run] [--verbose] "
-             "PATH...\n"
+             "                [--replace-with Z] [--extension EXT] [--dry-run] [--verbose]\n"
+             "                [--no-trash] PATH...\n"
              "\n"
              "Adds text to many text files in one run.\n"
              "\n"
@@ -209,11 +211,13 @@ QString HelpText() {
              "  --dry-run          write nothing; print each output path and, after a tab,\n"
              "                     how many places the operation would change\n"
              "  --verbose          name the procedure and step of each failure\n"
+             "  --no-trash         replace an output even where no trash can keep its old\n"
+             "                     version (without it, such an output is left as it is)\n"
              "  -h, --help         print this help and exit\n"
              "  --version          print the version and exit\n"
              "\n"
              "Exit status: 0 when every file was written, 1 when some failed,\n"
-             "2 when the command line is wrong.\n");
+             "2 when the command line is wrong, 128+N when signal N ended the run.\n");
 }
 
 QString VersionText() { return QStringLiteral("quillorn " QUILLORN_VERSION "\n"); }

@@ -19,6 +19,9 @@ struct BatchOptions {
   // Each failure line also names the procedure and step that failed.
   bool verbose = false;
   QStringList paths;
+  // An output whose old version no trash can keep is replaced all the same;
+  // without it, such an output is left as it is and its file fails.
+  bool noTrash = false;
 };
 
 // What the command line asks for.

@@ -65,6 +65,12 @@ void Failure::nameIfUnnamed(const QString& path, PathRole role) {
   pathRole_ = role;
 }
 
+QString ReasonOldVersionNotKept(const Failure& failure) {
+  const QString general = DescriptionOf(FailureKind::OldVersionNotKept) + QStringLiteral(": ");
+  const QString& description = failure.description();
+  return description.startsWith(general) ? description.mid(general.size()) : description;
+}
+
 Failure FailureFromErrno(int error_number) {
   switch (error_number) {
     case ENOENT: return Failure(FailureKind::FileNotFound);

@@ -63,6 +63,10 @@ class Failure : public std::exception {
   PathRole pathRole_ = PathRole::Unknown;
 };
 
+// What an OldVersionNotKept failure adds to its description: why no trash
+// could keep the old version.
+QString ReasonOldVersionNotKept(const Failure& failure);
+
 // Runs body; a failure that leaves it names path unless it names one already.
 template <class Body>
 decltype(auto) NamingPath(const QString& path, PathRole role, Body&& body) {

@@ -260,6 +260,43 @@ TEST_F(BatchRunTest, SecondStartDuringARunIsIgnored) {
   EXPECT_EQ(output("a.txt"), QByteArray("\na"));
 }
 
+// Where no trash can keep an output's old version, the run asks once
+// whether to replace outputs all the same: No leaves them as they are,
+// each with its failure report; Yes replaces this one and the rest.
+TEST_F(BatchRunTest, WhereNoTrashCanKeepOldVersionsTheRunAsksOnce) {
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", (in.write("blocked", "") + "/data").toLocal8Bit());
+  addSource("a.doc", "a");
+  addSource("b.doc", "b");
+  choose(kEnter);
+  for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    out.write("a.txt", "old a");
+    out.write("b.txt", "old b");
+    test.dialogs.shown.clear();
+    test.dialogs.messageAnswers.push_back(answer);
+    start();
+    const QStringList shown = messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0],
+              "The old version of an output cannot be kept in a trash (no trash folder can be "
+              "used: Not a directory).\n\nReplace the outputs of this run without keeping their "
+              "old versions?\nNo leaves those outputs as they are.");
+    EXPECT_EQ(test.dialogs.shown[0].buttons, MessageButtons::YesNo);
+    if (answer == MessageAnswer::No) {
+      EXPECT_EQ(output("a.txt"), "old a");
+      EXPECT_EQ(output("b.txt"), "old b");
+      ASSERT_EQ(shown.size(), 4);  // the question, two failure reports, the end
+      EXPECT_TRUE(shown[1].startsWith("Not replaced: its old version could not be kept"));
+      EXPECT_TRUE(shown[2].startsWith("Not replaced: its old version could not be kept"));
+    } else {
+      EXPECT_EQ(output("a.txt"), "\na");
+      EXPECT_EQ(output("b.txt"), "\nb");
+      EXPECT_EQ(shown.mid(1), QStringList{"Done."});
+    }
+  }
+  qputenv("XDG_DATA_HOME", saved);
+}
+
 TEST_F(BatchRunTest, ClosingTheWindowEndsTheRunAtOnce) {
   addSource("a.doc", "a");
   addSource("b.doc", "b");

@@ -252,6 +252,42 @@ TEST_F(BatchModeTest, AnInterruptionEndsTheRunAfterTheFileAtHand) {
                                        "2 written, 0 failed"}));
 }
 
+// Where no trash can keep an output's old version, the output stays as it
+// is and its file fails, with one line saying how to replace it anyway;
+// --no-trash replaces it.
+TEST_F(BatchModeTest, OutputsWhoseOldVersionNoTrashCanKeepAreReplacedOnlyWithNoTrash) {
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  const QString blocked = in.write(QStringLiteral("blocked"), "");
+  qputenv("XDG_DATA_HOME", (blocked + "/data").toLocal8Bit());
+  for (const bool no_trash : {false, true}) {
+    out.write("a.txt", "old a");
+    out.write("notes.txt", "old notes");
+    console = RecordingConsole();
+    BatchOptions options{op::AddToLineEnds{";"}, out.path(), {}, false, false, {a, notes}};
+    options.noTrash = no_trash;
+    const int status = RunBatchMode(options, files, pump, console);
+    if (no_trash) {
+      EXPECT_EQ(status, kExitAllWritten);
+      EXPECT_EQ(output("a.txt"), "one;\ntwo;\n;");
+      EXPECT_EQ(errorLines(), QStringList{"2 written, 0 failed"});
+    } else {
+      EXPECT_EQ(status, kExitSomeFailed);
+      EXPECT_EQ(output("a.txt"), "old a");
+      EXPECT_EQ(output("notes.txt"), "old notes");
+      const QString not_kept = QStringLiteral(
+          ": Not replaced: its old version could not be kept: no trash folder can be used: "
+          "Not a directory");
+      EXPECT_EQ(errorLines(),
+                QStringList({"quillorn: old versions cannot be kept in a trash (no trash folder "
+                             "can be used: Not a directory): such outputs are left as they are; "
+                             "--no-trash replaces them",
+                             "quillorn: " + out.file("a.txt") + not_kept,
+                             "quillorn: " + out.file("notes.txt") + not_kept, "0 written, 2 failed"}));
+    }
+  }
+  qputenv("XDG_DATA_HOME", saved);
+}
+
 // On a terminal each file redraws one line in place, and the line is erased
 // before anything else is printed; elsewhere there is no progress at all.
 TEST_F(BatchModeTest, ProgressIsDrawnInPlaceOnlyOnATerminal) {

@@ -34,13 +34,13 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Runs the program in the sources' folder, without a display.
-  Result run(const QStringList& arguments) {
+  Result run(const QStringList& arguments, const QString& data_home = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       environment.remove(QString::fromLatin1(name));
     environment.insert("XDG_CONFIG_HOME", config.path());
-    environment.insert("XDG_DATA_HOME", data.path());
+    environment.insert("XDG_DATA_HOME", data_home.isEmpty() ? data.path() : data_home);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(in.path());
     process.start(QStringLiteral(QUILLORN_PROGRAM), arguments);
@@ -151,6 +151,23 @@ TEST_F(ProgramTest, AnUnreadableSourceFailsWithItsLineAndStatusOne) {
     EXPECT_EQ(lines[1], "1 written, 1 failed");
     EXPECT_EQ(outputs(), QStringList({"single.txt"}));
   }
+}
+
+// No trash for the old output (the data folder is a file): the output is
+// kept and the run fails, unless --no-trash is given.
+TEST_F(ProgramTest, NoTrashReplacesOutputsWhoseOldVersionCannotBeKept) {
+  const QString blocked = data.write("blocked", "");
+  const QString old_output = out.write("single.txt", "old");
+  const QStringList arguments{"--batch", "--operation", "line-start", "--text", "> ",
+                              "--output", out.path(), "single.csv"};
+  const Result kept = run(arguments, blocked + "/data");
+  EXPECT_EQ(kept.status, 1);
+  EXPECT_EQ(TempFolder::read(old_output), QByteArray("old"));
+  EXPECT_TRUE(kept.error.contains("--no-trash replaces them")) << kept.error.toStdString();
+
+  const Result replaced = run(QStringList{"--no-trash"} + arguments, blocked + "/data");
+  EXPECT_EQ(replaced.status, 0) << replaced.error.toStdString();
+  EXPECT_EQ(TempFolder::read(old_output), QByteArray("> a,b"));
 }
 
 TEST_F(ProgramTest, TheWindowWithoutADisplayKeepsItsPlainMessage) {
