@@ -21,14 +21,17 @@ run_packages=(
 # end-to-end tests; a session bus, the AT-SPI registry and its Python binding
 # for the accessibility check; gio, which launches the desktop entry as a
 # file manager would; clang and its fuzzing runtime for the
-# sanitizer and fuzz builds; and the packaging check's tools (dpkg-shlibdeps
-# needs `file`, man-db validates the manual page, lintian the package).
+# sanitizer and fuzz builds; the packaging check's tools (dpkg-shlibdeps
+# needs `file`, man-db validates the manual page, lintian the package); and
+# bindfs, acl and attr for the writes through a FUSE mount and the ACLs and
+# extended attributes an output keeps.
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils python3
   dbus-daemon at-spi2-core python3-pyatspi libglib2.0-bin
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream man-db lintian
+  bindfs acl attr
 )
 
 say() { echo "dev.sh: $*" >&2; }
