@@ -71,6 +71,10 @@ using Method = bool (*)(const OutputTarget&, const TrashSlot&);
 // that fails, and errno says why.
 std::optional<TrashSlot> TryIn(const TrashFolder& trash, const OutputTarget& target,
                                const QByteArray& path, Method method) {
+  // Where the file system names every new file, a run killed while it
+  // copied or recorded leaves a temporary in the trash; the next one clears it.
+  RemoveStaleTemporariesOnce(trash.files.get());
+  RemoveStaleTemporariesOnce(trash.info.get());
   std::optional<TrashSlot> slot = ReserveTrashSlot(trash, path, QDateTime::currentDateTime());
   if (!slot) return std::nullopt;
   if (method(target, *slot)) return slot;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -240,8 +241,16 @@ TEST_F(TrashTest, StaleTemporariesGoAtTheNextWriteIntoTheFolder) {
   const int held = ::open(Native(in_use).constData(), O_RDWR | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-  files.writeWholeFile(folder.file("new.txt"), "new");
+  ASSERT_TRUE(QDir().mkpath(data_home.file("Trash/files")) && QDir().mkpath(data_home.file("Trash/info")));
+  const QString stale_copy = data_home.write("Trash/files/" + prefix + "d4-x.txt", "cut copy");
+  const QString stale_record = data_home.write("Trash/info/" + prefix + "e5-record", "cut record");
+  folder.write("replaced.txt", "old");
 
+  files.writeWholeFile(folder.file("new.txt"), "new");
+  files.writeWholeFile(folder.file("replaced.txt"), "new");
+
+  EXPECT_FALSE(QFileInfo::exists(stale_copy));
+  EXPECT_FALSE(QFileInfo::exists(stale_record));
   EXPECT_FALSE(QFileInfo::exists(stale));
   EXPECT_TRUE(QFileInfo::exists(in_use));
   EXPECT_TRUE(QFileInfo::exists(theirs));
