@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/failure.h"
+#include "platform/file_attributes.h"
 #include "platform/output_target.h"
 #include "platform/temporary_file.h"
 #include "platform/trash.h"
@@ -113,14 +114,8 @@ void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_e
 // Gives the finished temporary file the permissions and owner of the file it
 // replaces, or those of any new file.
 void SettleTemporary(int fd, const std::optional<struct stat>& existing) {
-  if (!existing) {
-    if (::fchmod(fd, NewFileMode()) != 0) ThrowErrno(errno);
-    return;
-  }
-  if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
-    [[maybe_unused]] const int ignored = ::fchown(fd, uid_t(-1), existing->st_gid);
-  }
-  if (::fchmod(fd, existing->st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) ThrowErrno(errno);
+  if (!existing) return SettleNewOutput(fd);
+  TakeOverAttributes(fd, *existing);
   // Flushed before it takes the old file's place: a crash then keeps the old
   // content or the new.
   if (::fsync(fd) != 0) ThrowErrno(errno);

@@ -1,0 +1,38 @@
+#include "platform/file_attributes.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/failure.h"
+#include "platform/temporary_file.h"
+
+namespace quillorn {
+namespace {
+
+// ENOTSUP is EOPNOTSUPP on Linux.
+bool KeepsNoModes(int error) { return error == ENOSYS || error == EOPNOTSUPP; }
+
+void SetMode(int fd, mode_t mode) {
+  if (::fchmod(fd, mode) != 0 && !KeepsNoModes(errno)) ThrowErrno(errno);
+}
+
+// Only root may give a file away; anyone else keeps at least the old group
+// where they belong to it.
+void TakeOverOwner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, uid_t(-1), old.st_gid);
+  }
+}
+
+}  // namespace
+
+void SettleNewOutput(int fd) { SetMode(fd, NewFileMode()); }
+
+void TakeOverAttributes(int fd, const struct stat& old) {
+  TakeOverOwner(fd, old);
+  SetMode(fd, old.st_mode & 07777 & ~(S_ISUID | S_ISGID));
+}
+
+}  // namespace quillorn
