@@ -111,11 +111,14 @@ void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_e
   if (::ftruncate(fd.get(), off_t(bytes.size())) != 0) ThrowErrno(errno);
 }
 
-// Gives the finished temporary file the permissions and owner of the file it
-// replaces, or those of any new file.
-void SettleTemporary(int fd, const std::optional<struct stat>& existing) {
-  if (!existing) return SettleNewOutput(fd);
-  TakeOverAttributes(fd, *existing);
+// Gives the finished temporary file the owner, permissions and attributes
+// of the file it replaces, or the mode of any new file.
+void SettleTemporary(int fd, const OutputTarget& target) {
+  if (!target.existing) return SettleNewOutput(fd);
+  // The old file's attributes are read through a descriptor of its own,
+  // never through a link put in its place meanwhile.
+  const UniqueFd old_file = OpenForComparing(target);
+  TakeOverAttributes(fd, *target.existing, old_file.get());
   // Flushed before it takes the old file's place: a crash then keeps the old
   // content or the new.
   if (::fsync(fd) != 0) ThrowErrno(errno);
@@ -241,7 +244,7 @@ void AtomicOutput::commit() {
   if (folderError_ != 0) {
     WriteInPlace(target_, heldContent_, folderError_);
   } else {
-    SettleTemporary(temporary_.fd.get(), target_.existing);
+    SettleTemporary(temporary_.fd.get(), target_);
     if (target_.existing)
       ReplaceOutput(target_, temporary_);
     else

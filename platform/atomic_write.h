@@ -22,7 +22,8 @@ namespace quillorn {
 //   is refused (LinkNotFollowed) and left alone (platform/output_target.h).
 // - An existing target that already holds exactly bytes is not touched.
 // - An existing target keeps its permission bits (setuid and setgid dropped)
-//   and, where allowed, its owner and group; it is flushed to disk before it
+//   and, where allowed, its owner and group, its extended attributes and
+//   its ACL (platform/file_attributes.h); it is flushed to disk before it
 //   takes the old file's place, and the old file goes to the trash (see
 //   platform/trash.h) where one on its device can take it, else it is
 //   dropped. The target's path holds the whole old or the whole new content

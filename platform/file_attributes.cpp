@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/extended_attributes.h"
 #include "platform/failure.h"
 #include "platform/temporary_file.h"
 
@@ -30,9 +31,14 @@ void TakeOverOwner(int fd, const struct stat& old) {
 
 void SettleNewOutput(int fd) { SetMode(fd, NewFileMode()); }
 
-void TakeOverAttributes(int fd, const struct stat& old) {
+void TakeOverAttributes(int fd, const struct stat& old, int old_fd) {
   TakeOverOwner(fd, old);
+  // Before the mode: setting a user.* attribute takes write permission,
+  // which the old mode may not give the file's owner.
+  if (old_fd >= 0) CopyExtendedAttributes(old_fd, fd);
   SetMode(fd, old.st_mode & 07777 & ~(S_ISUID | S_ISGID));
+  // After it: a chmod rewrites an ACL's mask.
+  if (old_fd >= 0) CopyAccessAcl(old_fd, fd);
 }
 
 }  // namespace quillorn

@@ -5,7 +5,8 @@
 namespace quillorn {
 
 // What makes a finished output open to whom it is, given to the file that
-// is about to take the output's place.
+// is about to take the output's place. Nothing here opens an output to
+// more users than the file it replaces.
 //
 // A file system that keeps no modes (a FUSE file system without chmod
 // answers ENOSYS, others EOPNOTSUPP) leaves the file the mode it was
@@ -17,8 +18,11 @@ namespace quillorn {
 void SettleNewOutput(int fd);
 
 // Gives the file open as fd what the output it is to replace has: its
-// owner and group where the user may keep them, and its mode without
-// setuid and setgid. old is the old output's status. Throws Failure.
-void TakeOverAttributes(int fd, const struct stat& old);
+// owner and group where the user may keep them, its mode without setuid
+// and setgid, and its extended attributes and access ACL (or no ACL where
+// it has none; platform/extended_attributes.h). old is the old output's
+// status, old_fd the old output open for reading, or -1 where it could not
+// be opened: then only the owner and mode are taken over. Throws Failure.
+void TakeOverAttributes(int fd, const struct stat& old, int old_fd);
 
 }  // namespace quillorn
