@@ -112,9 +112,9 @@ void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_e
 }
 
 // Gives the finished temporary file the owner, permissions and attributes
-// of the file it replaces, or the mode of any new file.
-void SettleTemporary(int fd, const OutputTarget& target) {
-  if (!target.existing) return SettleNewOutput(fd);
+// of the file it replaces, or the mode of a new output made from source.
+void SettleTemporary(int fd, const OutputTarget& target, SourcePermissions source) {
+  if (!target.existing) return SettleNewOutput(fd, source);
   // The old file's attributes are read through a descriptor of its own,
   // never through a link put in its place meanwhile.
   const UniqueFd old_file = OpenForComparing(target);
@@ -187,10 +187,11 @@ void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary) {
 
 }  // namespace
 
-AtomicOutput::AtomicOutput(const QByteArray& native_path)
-    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten) {}
+AtomicOutput::AtomicOutput(const QByteArray& native_path, SourcePermissions source)
+    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten, source) {}
 
-AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison) : target_(std::move(target)) {
+AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison, SourcePermissions source)
+    : target_(std::move(target)), source_(source) {
   if (target_.existing) {
     RefuseUnwritable(target_);
     if (comparison == Comparison::AsWritten) compared_ = OpenForComparing(target_);
@@ -244,7 +245,7 @@ void AtomicOutput::commit() {
   if (folderError_ != 0) {
     WriteInPlace(target_, heldContent_, folderError_);
   } else {
-    SettleTemporary(temporary_.fd.get(), target_);
+    SettleTemporary(temporary_.fd.get(), target_, source_);
     if (target_.existing)
       ReplaceOutput(target_, temporary_);
     else
@@ -253,7 +254,8 @@ void AtomicOutput::commit() {
   committed_ = true;
 }
 
-void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
+void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
+                         SourcePermissions source) {
   // An output that already holds the bytes is left alone before anything is
   // created, so it stays untouched also where nothing could be created.
   OutputTarget target = FindOutputTarget(native_path);
@@ -261,7 +263,7 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes) {
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return;
   }
-  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer);
+  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer, source);
   output.write(bytes);
   output.commit();
 }

@@ -21,6 +21,9 @@ namespace quillorn {
 //   the user running the program or to the folder's owner. Any other link
 //   is refused (LinkNotFollowed) and left alone (platform/output_target.h).
 // - An existing target that already holds exactly bytes is not touched.
+// - A new target gets the mode of an output made from source
+//   (platform/file_attributes.h): no one its source is closed to may open
+//   it.
 // - An existing target keeps its permission bits (setuid and setgid dropped)
 //   and, where allowed, its owner and group, its extended attributes and
 //   its ACL (platform/file_attributes.h); it is flushed to disk before it
@@ -35,7 +38,8 @@ namespace quillorn {
 //   content does not go to the trash then.
 // Throws Failure; afterwards the old target is untouched and no temporary
 // file is left.
-void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes);
+void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
+                         SourcePermissions source = std::nullopt);
 
 // The same replacement with the content written piece by piece, so that an
 // output of any size needs no more memory than one piece. Opening resolves
@@ -50,11 +54,12 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes);
 // content is whole.
 class AtomicOutput : public OutputStream {
  public:
-  explicit AtomicOutput(const QByteArray& native_path);  // throws Failure
+  // Throws Failure.
+  explicit AtomicOutput(const QByteArray& native_path, SourcePermissions source = std::nullopt);
   // For a target already resolved and already known to hold something else
   // than the content to come. Throws Failure.
   enum class Comparison { AsWritten, KnownToDiffer };
-  AtomicOutput(OutputTarget target, Comparison comparison);
+  AtomicOutput(OutputTarget target, Comparison comparison, SourcePermissions source = std::nullopt);
   ~AtomicOutput() override;
   AtomicOutput(const AtomicOutput&) = delete;
   AtomicOutput& operator=(const AtomicOutput&) = delete;
@@ -67,6 +72,7 @@ class AtomicOutput : public OutputStream {
   bool targetHoldsExactlyTheContent();
 
   OutputTarget target_;
+  SourcePermissions source_;  // for a new target's mode
   TemporaryFile temporary_;
   int folderError_ = 0;     // why the folder took no temporary file; 0 when it did
   QByteArray heldContent_;  // the content, while it is to be written in place

@@ -29,7 +29,9 @@ void TakeOverOwner(int fd, const struct stat& old) {
 
 }  // namespace
 
-void SettleNewOutput(int fd) { SetMode(fd, NewFileMode()); }
+void SettleNewOutput(int fd, SourcePermissions source) {
+  SetMode(fd, source ? NewFileMode((mode_t(*source) & 0777) | S_IWUSR) : NewFileMode());
+}
 
 void TakeOverAttributes(int fd, const struct stat& old, int old_fd) {
   TakeOverOwner(fd, old);

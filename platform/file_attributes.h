@@ -2,20 +2,26 @@
 
 #include <sys/stat.h>
 
+#include "platform/file_system.h"
+
 namespace quillorn {
 
 // What makes a finished output open to whom it is, given to the file that
 // is about to take the output's place. Nothing here opens an output to
-// more users than the file it replaces.
+// more users than the file it replaces, or a new one to more users than
+// its source.
 //
 // A file system that keeps no modes (a FUSE file system without chmod
 // answers ENOSYS, others EOPNOTSUPP) leaves the file the mode it was
 // created with, as it leaves a copy's; that is no failure. Any other
 // refusal of a mode is.
 
-// Gives the file open as fd the mode of a new file: 0666 less the umask.
-// Throws Failure.
-void SettleNewOutput(int fd);
+// Gives the file open as fd the mode of a new output made from a source
+// with these permission bits: the source's read, write and execute bits
+// (never setuid, setgid or sticky) with write for the owner, so that the
+// next run may replace what this one wrote; without a source, 0666. Either
+// less the umask. Throws Failure.
+void SettleNewOutput(int fd, SourcePermissions source);
 
 // Gives the file open as fd what the output it is to replace has: its
 // owner and group where the user may keep them, its mode without setuid

@@ -40,7 +40,8 @@ int LinkUnnamedFile(int fd, int folder_fd, const QByteArray& name);
 // Removes a named temporary file; nothing to do for an unnamed one.
 void DiscardTemporaryFile(TemporaryFile& temporary, int folder_fd);
 
-// The mode a newly created file gets: 0666 less the process's umask.
-mode_t NewFileMode();
+// The mode a file created with the mode requested gets: that less the
+// process's umask.
+mode_t NewFileMode(mode_t requested = 0666);
 
 }  // namespace quillorn

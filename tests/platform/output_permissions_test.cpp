@@ -1,6 +1,7 @@
 // Who may open a written output. A replaced output stays open to exactly
-// those the old one was (its mode, ACL and extended attributes), and a file
-// system that keeps no modes still takes outputs, as it takes a copy.
+// those the old one was (its mode, ACL and extended attributes); a new one
+// is open to no one its source is closed to; and a file system that keeps
+// no modes still takes outputs, as it takes a copy.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "platform/failure.h"
 #include "platform/real_file_system.h"
 #include "support/temp_files.h"
+#include "text_ops/operations.h"
 
 namespace quillorn {
 namespace {
@@ -269,6 +271,68 @@ INSTANTIATE_TEST_SUITE_P(Bindfs, NoAttributesTest,
                          [](const ::testing::TestParamInfo<BindfsPolicy>& info) {
                            return info.param.name;
                          });
+
+// A new output is made from a source; it is created with the source's
+// permission bits, less setuid, setgid and sticky, and less the umask. Its
+// owner may always write it, so that the next run can replace it.
+struct NewOutputCase {
+  const char* name;
+  mode_t sourceMode;  // 0: there is no source, and the output is made from nothing
+  mode_t umask;
+  mode_t expected;
+};
+
+class NewOutputTest : public ::testing::TestWithParam<NewOutputCase> {
+ protected:
+  TempFolder folder;
+};
+
+TEST_P(NewOutputTest, IsOpenToNoOneItsSourceIsClosedTo) {
+  const NewOutputCase& c = GetParam();
+  // UTF-8 text is written in pieces, UTF-16 text whole.
+  const std::pair<const char*, QByteArray> sources[] = {
+      {"in_pieces.doc", "one\ntwo\n"},
+      {"whole.doc", QByteArray("\xff\xfe"
+                               "a\0\n\0",
+                               6)},
+  };
+  for (const auto& [name, content] : sources) {
+    SCOPED_TRACE(name);
+    QString source = folder.file(name);
+    if (c.sourceMode != 0) {
+      source = folder.write(name, content);
+      ASSERT_EQ(::chmod(Native(source).constData(), c.sourceMode), 0);
+    }
+    const QString out = folder.file(QString(name) + ".txt");
+    const mode_t saved = ::umask(c.umask);
+    ApplyOperation(RealFileSystem(), op::AddToLineStarts{"> "}, source, out);
+    ::umask(saved);
+    EXPECT_EQ(ModeOf(out), c.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, NewOutputTest,
+    ::testing::Values(NewOutputCase{"PrivateSource", 0600, 022, 0600},
+                      NewOutputCase{"GroupReadableSource", 0640, 022, 0640},
+                      NewOutputCase{"UmaskNarrowsFurther", 0666, 027, 0640},
+                      NewOutputCase{"ExecutableSource", 0755, 022, 0755},
+                      NewOutputCase{"SetuidSetgidAndStickyGo", 07755, 0, 0755},
+                      NewOutputCase{"ReadOnlySourceGivesAnOutputItsOwnerMayReplace", 0440, 022,
+                                    0640},
+                      NewOutputCase{"NoSourceGivesTheUsualMode", 0, 022, 0644}),
+    [](const ::testing::TestParamInfo<NewOutputCase>& info) { return info.param.name; });
+
+TEST(ExistingOutputTest, KeepsItsOwnModeWhateverItsSource) {
+  TempFolder folder;
+  const QString source = folder.write("in.doc", "text");
+  ASSERT_EQ(::chmod(Native(source).constData(), 0600), 0);
+  const QString out = folder.write("in.txt", "old");
+  ASSERT_EQ(::chmod(Native(out).constData(), 0664), 0);
+  ApplyOperation(RealFileSystem(), op::AddToLineStarts{"> "}, source, out);
+  EXPECT_EQ(TempFolder::read(out), QByteArray("> text"));
+  EXPECT_EQ(ModeOf(out), mode_t(0664));
+}
 
 // Makes every mode change of this process fail with error, as it fails on a
 // file system that keeps no modes (a FUSE file system without chmod answers
