@@ -205,7 +205,9 @@ void LookAhead::prepare(Job& job) {
   CapturingFileSystem capture(files_);
   job.failure =
       FailureOf([&] { ApplyOperation(capture, operation_, job.row.source, job.row.output); });
-  if (!job.failure) job.prepared = capture.captured().value_or(QByteArray());
+  if (job.failure) return;
+  job.prepared = capture.captured().value_or(QByteArray());
+  job.preparedSource = capture.capturedSource();
 }
 
 // Refusing a file a later row still has to read comes first, as in a run
@@ -220,7 +222,7 @@ void LookAhead::write(Job& job) {
   if (job.failure) return;  // reading or transforming failed
   job.failure = FailureOf([&] {
     if (job.prepared)
-      files_.writeWholeFile(job.row.output, *job.prepared);
+      files_.writeWholeFile(job.row.output, *job.prepared, job.preparedSource);
     else
       ApplyOperation(files_, operation_, job.row.source, job.row.output);
   });

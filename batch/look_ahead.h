@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "text_ops/operations.h"
 
 namespace quillorn {
 
-class FileSystem;
 class PendingSources;
 
 // One row a run may prepare ahead of the window: its source and output as
@@ -88,6 +88,7 @@ class LookAhead {
     qint64 bytes = 0;
     State state = State::Waiting;
     std::optional<QByteArray> prepared;  // nothing: apply whole when written
+    SourcePermissions preparedSource;    // for a new output's mode
     std::optional<Failure> failure;
   };
 

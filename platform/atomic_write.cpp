@@ -15,6 +15,7 @@
 
 #include "platform/commit_steps.h"
 #include "platform/failure.h"
+#include "platform/file_attributes.h"
 #include "platform/output_target.h"
 #include "platform/temporary_file.h"
 #include "platform/old_version.h"
@@ -132,17 +133,14 @@ void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_e
   if (::ftruncate(fd.get(), off_t(bytes.size())) != 0) ThrowErrno(errno);
 }
 
-// Gives the finished temporary file the permissions and owner of the file it
-// replaces, or those of any new file.
-void SettleTemporary(int fd, const std::optional<struct stat>& existing) {
-  if (!existing) {
-    if (::fchmod(fd, NewFileMode()) != 0) ThrowErrno(errno);
-    return;
-  }
-  if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
-    [[maybe_unused]] const int ignored = ::fchown(fd, uid_t(-1), existing->st_gid);
-  }
-  if (::fchmod(fd, existing->st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) ThrowErrno(errno);
+// Gives the finished temporary file the owner, permissions and attributes
+// of the file it replaces, or the mode of a new output made from source.
+void SettleTemporary(int fd, const OutputTarget& target, SourcePermissions source) {
+  if (!target.existing) return SettleNewOutput(fd, source);
+  // The old file's attributes are read through a descriptor of its own,
+  // never through a link put in its place meanwhile.
+  const UniqueFd old_file = OpenForComparing(target);
+  TakeOverAttributes(fd, *target.existing, old_file.get());
   // Flushed before it takes the old file's place: a crash then keeps the old
   // content or the new.
   if (::fsync(fd) != 0) ThrowErrno(errno);
@@ -179,11 +177,13 @@ void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary, OldVers
 
 }  // namespace
 
-AtomicOutput::AtomicOutput(const QByteArray& native_path, OldVersionRule rule)
-    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten, rule) {}
+AtomicOutput::AtomicOutput(const QByteArray& native_path, SourcePermissions source,
+                           OldVersionRule rule)
+    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten, source, rule) {}
 
-AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison, OldVersionRule rule)
-    : target_(std::move(target)), rule_(rule) {
+AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison, SourcePermissions source,
+                           OldVersionRule rule)
+    : target_(std::move(target)), source_(source), rule_(rule) {
   RemoveStaleTemporariesOnce(target_.folder.get());
   if (target_.existing) {
     RefuseUnwritable(target_);
@@ -238,7 +238,7 @@ void AtomicOutput::commit() {
   if (folderError_ != 0) {
     WriteInPlace(target_, heldContent_, folderError_, rule_);
   } else {
-    SettleTemporary(temporary_.fd.get(), target_.existing);
+    SettleTemporary(temporary_.fd.get(), target_, source_);
     if (target_.existing)
       ReplaceOutput(target_, temporary_, rule_);
     else
@@ -247,7 +247,8 @@ void AtomicOutput::commit() {
   committed_ = true;
 }
 
-void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes, OldVersionRule rule) {
+void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
+                         SourcePermissions source, OldVersionRule rule) {
   // An output that already holds the bytes is left alone before anything is
   // created, so it stays untouched also where nothing could be created.
   OutputTarget target = FindOutputTarget(native_path);
@@ -255,7 +256,7 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes, Ol
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return;
   }
-  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer, rule);
+  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer, source, rule);
   output.write(bytes);
   output.commit();
 }

@@ -21,8 +21,12 @@ namespace quillorn {
 //   the user running the program or to the folder's owner. Any other link
 //   is refused (LinkNotFollowed) and left alone (platform/output_target.h).
 // - An existing target that already holds exactly bytes is not touched.
+// - A new target gets the mode of an output made from source
+//   (platform/file_attributes.h): no one its source is closed to may open
+//   it.
 // - An existing target keeps its permission bits (setuid and setgid dropped)
-//   and, where allowed, its owner and group; it is flushed to disk before it
+//   and, where allowed, its owner and group, its extended attributes and
+//   its ACL (platform/file_attributes.h); it is flushed to disk before it
 //   takes the old file's place. Its old version is first kept in a trash
 //   (platform/old_version.h); where no trash can keep it, rule says whether
 //   it is replaced all the same or refused (OldVersionNotKept). The
@@ -36,6 +40,7 @@ namespace quillorn {
 // Throws Failure; afterwards the old target is untouched and no temporary
 // file is left.
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
+                         SourcePermissions source = std::nullopt,
                          OldVersionRule rule = OldVersionRule::KeepOrRefuse);
 
 // The same replacement with the content written piece by piece, so that an
@@ -51,12 +56,14 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
 // content is whole.
 class AtomicOutput : public OutputStream {
  public:
-  explicit AtomicOutput(const QByteArray& native_path,
-                        OldVersionRule rule = OldVersionRule::KeepOrRefuse);  // throws Failure
+  // Throws Failure.
+  explicit AtomicOutput(const QByteArray& native_path, SourcePermissions source = std::nullopt,
+                        OldVersionRule rule = OldVersionRule::KeepOrRefuse);
   // For a target already resolved and already known to hold something else
   // than the content to come. Throws Failure.
   enum class Comparison { AsWritten, KnownToDiffer };
-  AtomicOutput(OutputTarget target, Comparison comparison, OldVersionRule rule);
+  AtomicOutput(OutputTarget target, Comparison comparison, SourcePermissions source,
+               OldVersionRule rule);
   ~AtomicOutput() override;
   AtomicOutput(const AtomicOutput&) = delete;
   AtomicOutput& operator=(const AtomicOutput&) = delete;
@@ -69,6 +76,7 @@ class AtomicOutput : public OutputStream {
   bool targetHoldsExactlyTheContent();
 
   OutputTarget target_;
+  SourcePermissions source_;  // for a new target's mode
   OldVersionRule rule_;
   TemporaryFile temporary_;
   int folderError_ = 0;     // why the folder took no temporary file; 0 when it did

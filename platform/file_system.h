@@ -17,7 +17,15 @@ struct PathStatus {
   // Which file it is: two paths name the same file when both are equal.
   quint64 device = 0;
   quint64 inode = 0;
+  // The mode's permission bits (07777).
+  uint permissions = 0;
 };
+
+// The permission bits of the source an output is made from; nothing for an
+// output made from no file. A new output is open to no one they close the
+// source to (platform/file_attributes.h); an output that exists keeps its
+// own permissions whatever its source's.
+using SourcePermissions = std::optional<uint>;
 
 // What a path is, as far as the folder scan cares: what it leads to, and
 // the marks that keep it out of the scan.
@@ -100,7 +108,8 @@ class FileSystem {
 
   // Replaces the content of the file at path by bytes, atomically: after a
   // failure the old content (or no file) is left and no temporary file.
-  virtual void writeWholeFile(const QString& path, QByteArrayView bytes) = 0;
+  virtual void writeWholeFile(const QString& path, QByteArrayView bytes,
+                              SourcePermissions source = std::nullopt) = 0;
 
   // The same reading and writing piece by piece, so that a file of any size
   // needs only a piece of memory. openSource refuses what readWholeFile
@@ -108,7 +117,8 @@ class FileSystem {
   // resolves the path as writeWholeFile does and fails as it would before a
   // byte is written.
   virtual std::unique_ptr<SourceStream> openSource(const QString& path) = 0;
-  virtual std::unique_ptr<OutputStream> openOutput(const QString& path) = 0;
+  virtual std::unique_ptr<OutputStream> openOutput(const QString& path,
+                                                   SourcePermissions source = std::nullopt) = 0;
 
   // What the path is. Throws Failure when the path cannot be examined.
   virtual PathKind pathKind(const QString& path) = 0;

@@ -10,16 +10,18 @@ QByteArray FileSystemWrapper::readWholeFile(const QString& path) {
   return target_.readWholeFile(path);
 }
 
-void FileSystemWrapper::writeWholeFile(const QString& path, QByteArrayView bytes) {
-  target_.writeWholeFile(path, bytes);
+void FileSystemWrapper::writeWholeFile(const QString& path, QByteArrayView bytes,
+                                       SourcePermissions source) {
+  target_.writeWholeFile(path, bytes, source);
 }
 
 std::unique_ptr<SourceStream> FileSystemWrapper::openSource(const QString& path) {
   return target_.openSource(path);
 }
 
-std::unique_ptr<OutputStream> FileSystemWrapper::openOutput(const QString& path) {
-  return target_.openOutput(path);
+std::unique_ptr<OutputStream> FileSystemWrapper::openOutput(const QString& path,
+                                                            SourcePermissions source) {
+  return target_.openOutput(path, source);
 }
 
 PathKind FileSystemWrapper::pathKind(const QString& path) { return target_.pathKind(path); }

@@ -13,9 +13,11 @@ class FileSystemWrapper : public FileSystem {
 
   std::optional<PathStatus> status(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
-  void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  void writeWholeFile(const QString& path, QByteArrayView bytes,
+                      SourcePermissions source = std::nullopt) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
-  std::unique_ptr<OutputStream> openOutput(const QString& path) override;
+  std::unique_ptr<OutputStream> openOutput(const QString& path,
+                                           SourcePermissions source = std::nullopt) override;
   PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/extended_attributes.h"
+#include "platform/failure.h"
 #include "platform/file_copy.h"
 #include "platform/mount_identity.h"
 #include "platform/temporary_file.h"
@@ -32,11 +34,19 @@ bool LinkInto(const OutputTarget& target, const TrashSlot& slot) {
                   slot.name().constData(), 0) == 0;
 }
 
-// Gives the copy the old file's permission bits and times, so that it is
-// put back as it was. Where the trash's file system cannot hold them, the
-// copy is still the old content.
-void CopyAttributes(int copy, const struct stat& old) {
+// Gives the copy the old file's permission bits, extended attributes, ACL
+// and times, so that it is put back as it was. Where the trash's file system
+// cannot hold them, the copy is still the old content.
+void CopyAttributes(int old_fd, int copy, const struct stat& old) {
+  try {
+    CopyExtendedAttributes(old_fd, copy);
+  } catch (const Failure&) {
+  }
   [[maybe_unused]] const int mode_set = ::fchmod(copy, old.st_mode & 0777);
+  try {
+    CopyAccessAcl(old_fd, copy);
+  } catch (const Failure&) {
+  }
   const struct timespec times[2] = {old.st_atim, old.st_mtim};
   [[maybe_unused]] const int times_set = ::futimens(copy, times);
 }
@@ -57,7 +67,7 @@ bool CopyInto(const OutputTarget& target, const TrashSlot& slot) {
   if (!old.valid() || ::fstat(old.get(), &info) != 0) return false;
   TemporaryFile copy = CreateTemporaryFile(slot.filesFolder(), slot.name());
   const bool whole = copy.fd.valid() && CopyFileContent(old.get(), copy.fd.get()) &&
-                     (CopyAttributes(copy.fd.get(), info), ::fsync(copy.fd.get()) == 0) &&
+                     (CopyAttributes(old.get(), copy.fd.get(), info), ::fsync(copy.fd.get()) == 0) &&
                      NameCopy(copy, slot);
   const int error = errno;
   DiscardTemporaryFile(copy, slot.filesFolder());

@@ -84,6 +84,7 @@ PathStatus StatusFrom(const struct stat& info) {
   status.size = info.st_size;
   status.device = info.st_dev;
   status.inode = info.st_ino;
+  status.permissions = info.st_mode & 07777;
   return status;
 }
 
@@ -112,16 +113,18 @@ QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
   return bytes;
 }
 
-void LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes) {
-  WriteFileAtomically(NativePath(path), bytes, oldVersionRule_);
+void LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
+                                     SourcePermissions source) {
+  WriteFileAtomically(NativePath(path), bytes, source, oldVersionRule_);
 }
 
 std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
   return std::make_unique<FileSource>(NativePath(path));
 }
 
-std::unique_ptr<OutputStream> LinuxFileSystem::openOutput(const QString& path) {
-  return std::make_unique<AtomicOutput>(NativePath(path), oldVersionRule_);
+std::unique_ptr<OutputStream> LinuxFileSystem::openOutput(const QString& path,
+                                                          SourcePermissions source) {
+  return std::make_unique<AtomicOutput>(NativePath(path), source, oldVersionRule_);
 }
 
 FileSystem& RealFileSystem() {

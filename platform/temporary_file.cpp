@@ -108,6 +108,6 @@ void DiscardTemporaryFile(TemporaryFile& temporary, int folder_fd) {
   temporary.name.clear();
 }
 
-mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
+mode_t NewFileMode(mode_t requested) { return requested & ~CurrentUmask(); }
 
 }  // namespace quillorn

@@ -51,7 +51,8 @@ void DiscardTemporaryFile(TemporaryFile& temporary, int folder_fd);
 // output written into a folder pays for one listing of it.
 void RemoveStaleTemporariesOnce(int folder_fd);
 
-// The mode a newly created file gets: 0666 less the process's umask.
-mode_t NewFileMode();
+// The mode a file created with the mode requested gets: that less the
+// process's umask.
+mode_t NewFileMode(mode_t requested = 0666);
 
 }  // namespace quillorn

@@ -52,28 +52,37 @@ class NamedOutput : public OutputStream {
   const QString& path_;
 };
 
-void WriteOutput(FileSystem& files, const QString& output, QByteArrayView bytes) {
-  NamingPath(output, PathRole::Output, [&] { files.writeWholeFile(output, bytes); });
+void WriteOutput(FileSystem& files, const QString& output, QByteArrayView bytes,
+                 SourcePermissions source) {
+  NamingPath(output, PathRole::Output, [&] { files.writeWholeFile(output, bytes, source); });
+}
+
+// A new output is open to no one its source is closed to. A source that
+// is missing, or not a regular file, gives a new output the usual mode.
+SourcePermissions PermissionsOf(FileSystem& files, const QString& source_path) {
+  const std::optional<PathStatus> status = StatusOrNothing(files, source_path);
+  if (!status || !status->isRegularFile) return std::nullopt;
+  return status->permissions;
 }
 
 // Reads the source whole and writes the result whole: the path of sources
 // in UTF-16 mode and of texts that do not encode as clean UTF-8, whose
 // rules need the decoded text.
 void ApplyToWholeText(FileSystem& files, const Operation& operation, const QString& source_path,
-                      const QString& output) {
+                      const QString& output, SourcePermissions permissions) {
   const OperationTexts texts = TextsOf(operation);
   SourceText source = NamingPath(source_path, PathRole::Source,
                                  [&] { return ReadSourceText(files, source_path); });
   if (!source.utf16Mode && AllCleanUtf8(texts)) {
     const QByteArray result = TransformBytes(IdOf(operation), source.rawBytes, BytesOf(texts));
     source.rawBytes.clear();
-    WriteOutput(files, output, result);
+    WriteOutput(files, output, result, permissions);
     return;
   }
   const QString text = source.decoded();
   source = SourceText();
   const QString result = TransformText(operation, text);
-  NamingPath(output, PathRole::Output, [&] { WriteWholeText(files, output, result); });
+  NamingPath(output, PathRole::Output, [&] { WriteWholeText(files, output, result, permissions); });
 }
 
 // The source open for reading piece by piece; nothing when it does not
@@ -99,15 +108,19 @@ void ApplyOperation(FileSystem& files, const Operation& operation, const QString
                     const QString& output, qsizetype piece_size) {
   const OperationId id = IdOf(operation);
   const OperationTexts texts = TextsOf(operation);
-  if (!AllCleanUtf8(texts)) return ApplyToWholeText(files, operation, source_path, output);
+  const SourcePermissions permissions = PermissionsOf(files, source_path);
+  if (!AllCleanUtf8(texts))
+    return ApplyToWholeText(files, operation, source_path, output, permissions);
   const RuleBytes bytes = BytesOf(texts);
   const std::unique_ptr<SourceStream> source = OpenExistingSource(files, source_path);
-  if (!source) return WriteOutput(files, output, TransformBytes(id, QByteArray(), bytes));
+  if (!source)
+    return WriteOutput(files, output, TransformBytes(id, QByteArray(), bytes), permissions);
   QByteArray first_piece = ReadFirstPiece(*source, piece_size);
   // The mode is the first byte's: a source in UTF-16 mode is held whole.
-  if (StartsInUtf16Mode(first_piece)) return ApplyToWholeText(files, operation, source_path, output);
+  if (StartsInUtf16Mode(first_piece))
+    return ApplyToWholeText(files, operation, source_path, output, permissions);
   const auto out = NamingPath(output, PathRole::Output, [&] {
-    return std::make_unique<NamedOutput>(files.openOutput(output), output);
+    return std::make_unique<NamedOutput>(files.openOutput(output, permissions), output);
   });
   TransformInPieces(id, bytes, *source, std::move(first_piece), *out, piece_size);
   out->commit();

@@ -20,8 +20,10 @@ QString TransformText(const Operation& operation, const QString& text);
 // replaces the output path by the result. A source in the code page with
 // texts that encode as clean UTF-8 is read, transformed and written in
 // pieces of about piece_size bytes, so its size does not matter; any other
-// is read and written whole (text_ops/byte_path.h). Failures of reading and
-// writing reach the caller; the output is then left as it was.
+// is read and written whole (text_ops/byte_path.h). A new output gets the
+// mode of one made from the source (platform/file_attributes.h). Failures
+// of reading and writing reach the caller; the output is then left as it
+// was.
 void ApplyOperation(FileSystem& files, const Operation& operation, const QString& source,
                     const QString& output, qsizetype piece_size = kStreamPieceSize);
 

@@ -43,8 +43,9 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
   return source;
 }
 
-void WriteWholeText(FileSystem& files, const QString& path, const QString& text) {
-  files.writeWholeFile(path, EncodeLosslessUtf8(text));
+void WriteWholeText(FileSystem& files, const QString& path, const QString& text,
+                    SourcePermissions source) {
+  files.writeWholeFile(path, EncodeLosslessUtf8(text), source);
 }
 
 }  // namespace quillorn

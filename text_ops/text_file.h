@@ -4,9 +4,9 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace quillorn {
+#include "platform/file_system.h"
 
-class FileSystem;
+namespace quillorn {
 
 // A source file as read: the raw bytes of a file read in the code page
 // (ANSI mode), or the code units of a file read in UTF-16 mode.
@@ -31,7 +31,9 @@ bool StartsInUtf16Mode(QByteArrayView bytes);
 // the code page. Failures of reading reach the caller.
 SourceText ReadSourceText(FileSystem& files, const QString& path);
 
-// Writes text in the code page, replacing the output whole.
-void WriteWholeText(FileSystem& files, const QString& path, const QString& text);
+// Writes text in the code page, replacing the output whole; a new output
+// gets the mode of one made from a source with these permissions.
+void WriteWholeText(FileSystem& files, const QString& path, const QString& text,
+                    SourcePermissions source = std::nullopt);
 
 }  // namespace quillorn

@@ -3,6 +3,7 @@
 // on the window's thread alone.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,27 @@ TEST_P(LookAheadTest, ClosingTheWindowWritesNothingBeyondTheRowShown) {
     EXPECT_EQ(TempFolder::read(out.file(name)).size(), 2 + 20001 + 2) << name.toStdString();
   EXPECT_TRUE(leftovers().isEmpty());
   EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// A row written from what a worker prepared gets the same mode as one
+// applied in its turn: a new output is open to no one its source is closed
+// to.
+TEST_P(LookAheadTest, NewOutputsTakeTheirSourcesPermissions) {
+  const auto mode_of = [](const QString& path) {
+    struct stat info {};
+    return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+  };
+  for (int i = 1; i <= 12; ++i) {
+    const QString source = add(QStringLiteral("f%1.doc").arg(i, 2, 10, QChar('0')), "f\n");
+    ASSERT_EQ(::chmod(source.toLocal8Bit().constData(), i % 2 ? 0600 : 0640), 0);
+  }
+  const mode_t saved = ::umask(022);
+  run();
+  ::umask(saved);
+  for (int i = 1; i <= 12; ++i) {
+    const QString out_file = out.file(QStringLiteral("f%1.txt").arg(i, 2, 10, QChar('0')));
+    EXPECT_EQ(mode_of(out_file), i % 2 ? 0600u : 0640u) << out_file.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, LookAheadTest, ::testing::ValuesIn(kLimits),

@@ -175,7 +175,7 @@ TEST_F(TrashTest, WithoutAnyTrashTheOutputIsReplacedOnlyWhereTheRuleAllows) {
   const QString out = folder.write("report.txt", "old");
 
   try {
-    WriteFileAtomically(Native(out), "new", OldVersionRule::KeepOrRefuse);
+    WriteFileAtomically(Native(out), "new", std::nullopt, OldVersionRule::KeepOrRefuse);
     ADD_FAILURE() << "replaced without keeping the old version";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.kind(), FailureKind::OldVersionNotKept);
@@ -186,7 +186,7 @@ TEST_F(TrashTest, WithoutAnyTrashTheOutputIsReplacedOnlyWhereTheRuleAllows) {
   EXPECT_EQ(TempFolder::read(out), QByteArray("old"));
   EXPECT_EQ(EntriesOf(folder.path()), QStringList{"report.txt"});
 
-  WriteFileAtomically(Native(out), "new", OldVersionRule::ReplaceAnyway);
+  WriteFileAtomically(Native(out), "new", std::nullopt, OldVersionRule::ReplaceAnyway);
   EXPECT_EQ(TempFolder::read(out), QByteArray("new"));
   EXPECT_EQ(EntriesOf(folder.path()), QStringList{"report.txt"});
   EXPECT_EQ(QFileInfo::exists("/.Trash-" + QString::number(::geteuid())), root_trash_before);

@@ -7,9 +7,10 @@ QByteArray ScriptedFileSystem::readWholeFile(const QString& path) {
   return FileSystemWrapper::readWholeFile(path);
 }
 
-void ScriptedFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes) {
+void ScriptedFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
+                                        SourcePermissions source) {
   if (beforeWrite) beforeWrite(path);
-  FileSystemWrapper::writeWholeFile(path, bytes);
+  FileSystemWrapper::writeWholeFile(path, bytes, source);
 }
 
 std::unique_ptr<SourceStream> ScriptedFileSystem::openSource(const QString& path) {
@@ -17,9 +18,10 @@ std::unique_ptr<SourceStream> ScriptedFileSystem::openSource(const QString& path
   return FileSystemWrapper::openSource(path);
 }
 
-std::unique_ptr<OutputStream> ScriptedFileSystem::openOutput(const QString& path) {
+std::unique_ptr<OutputStream> ScriptedFileSystem::openOutput(const QString& path,
+                                                             SourcePermissions source) {
   if (beforeWrite) beforeWrite(path);
-  return FileSystemWrapper::openOutput(path);
+  return FileSystemWrapper::openOutput(path, source);
 }
 
 PathKind ScriptedFileSystem::pathKind(const QString& path) {

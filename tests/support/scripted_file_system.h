@@ -25,9 +25,11 @@ class ScriptedFileSystem : public FileSystemWrapper {
   QHash<QString, FailureKind> listingFailures;
 
   QByteArray readWholeFile(const QString& path) override;
-  void writeWholeFile(const QString& path, QByteArrayView bytes) override;
+  void writeWholeFile(const QString& path, QByteArrayView bytes,
+                      SourcePermissions source = std::nullopt) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
-  std::unique_ptr<OutputStream> openOutput(const QString& path) override;
+  std::unique_ptr<OutputStream> openOutput(const QString& path,
+                                           SourcePermissions source = std::nullopt) override;
   PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   // A test's hooks may touch the window or count calls: a run with hooks
