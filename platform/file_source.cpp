@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/failure.h"
+#include "platform/stat_status.h"
 
 namespace quillorn {
 
@@ -51,6 +52,12 @@ qint64 FileSource::read(char* buffer, qint64 max) {
 void FileSource::rewind() {
   if (::lseek(fd_.get(), 0, SEEK_SET) != 0) ThrowErrno(errno);
   consumed_ = 0;
+}
+
+std::optional<PathStatus> FileSource::status() const {
+  struct stat info {};
+  if (::fstat(fd_.get(), &info) != 0) ThrowErrno(errno);
+  return StatusFrom(info);
 }
 
 }  // namespace quillorn

@@ -27,6 +27,7 @@ class FileSource : public SourceStream {
   explicit FileSource(const QByteArray& native_path);  // throws Failure
   qint64 read(char* buffer, qint64 max) override;
   void rewind() override;
+  std::optional<PathStatus> status() const override;  // fstat of the file open
 
  private:
   UniqueFd fd_;

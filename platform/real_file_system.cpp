@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/file_source.h"
+#include "platform/stat_status.h"
 #include "platform/unique_fd.h"
 #include "platform/whole_text_memory.h"
 
@@ -69,20 +70,6 @@ qint64 LargestReadableFile() {
 
 QByteArray NativePath(const QString& path) { return EncodeLosslessUtf8(path); }
 QString PathFromNative(QByteArrayView native) { return DecodeLosslessUtf8(native); }
-
-namespace {
-
-PathStatus StatusFrom(const struct stat& info) {
-  PathStatus status;
-  status.isDirectory = S_ISDIR(info.st_mode);
-  status.isRegularFile = S_ISREG(info.st_mode);
-  status.size = info.st_size;
-  status.device = info.st_dev;
-  status.inode = info.st_ino;
-  return status;
-}
-
-}  // namespace
 
 std::optional<PathStatus> LinuxFileSystem::status(const QString& path) {
   struct stat info {};
