@@ -10,18 +10,22 @@ namespace quillorn {
 
 // A file system that reads through to another one but keeps what is
 // written instead of writing it, so that a row can be read and transformed
-// ahead of its turn and written only once the run has reached it.
+// ahead of its turn and written only once the run has reached it. The row's
+// source, opened beforehand, is read from that very open file each time it
+// is asked for, as a stream or whole: what is kept comes from one file, the
+// one whose status the look-ahead took.
 class CapturingFileSystem : public FileSystemWrapper {
  public:
-  explicit CapturingFileSystem(FileSystem& real) : FileSystemWrapper(real) {}
+  CapturingFileSystem(FileSystem& real, QString source_path, std::unique_ptr<SourceStream> source)
+      : FileSystemWrapper(real), sourcePath_(std::move(source_path)), source_(std::move(source)) {}
 
   // The bytes the last write would have written, and where.
   const std::optional<QByteArray>& captured() const { return captured_; }
   const QString& capturedPath() const { return capturedPath_; }
 
-  std::unique_ptr<OutputStream> openOutput(const QString& path) override {
-    return std::make_unique<CapturedOutput>(*this, path);
-  }
+  std::unique_ptr<SourceStream> openSource(const QString& path) override;
+  QByteArray readWholeFile(const QString& path) override;
+  std::unique_ptr<OutputStream> openOutput(const QString& path) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes) override {
     capturedPath_ = path;
     captured_ = bytes.toByteArray();
@@ -30,20 +34,8 @@ class CapturingFileSystem : public FileSystemWrapper {
   bool allowsConcurrentUse() const override { return false; }
 
  private:
-  // Gathers what is written and hands it over on commit.
-  class CapturedOutput : public OutputStream {
-   public:
-    CapturedOutput(CapturingFileSystem& owner, QString path)
-        : owner_(owner), path_(std::move(path)) {}
-    void write(QByteArrayView piece) override { bytes_.append(piece); }
-    void commit() override { owner_.writeWholeFile(path_, bytes_); }
-
-   private:
-    CapturingFileSystem& owner_;
-    QString path_;
-    QByteArray bytes_;
-  };
-
+  const QString sourcePath_;
+  const std::unique_ptr<SourceStream> source_;
   std::optional<QByteArray> captured_;
   QString capturedPath_;
 };

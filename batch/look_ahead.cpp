@@ -166,7 +166,7 @@ void LookAhead::work() {
     if (index < 0) return;
     Job& job = jobs_[index];
     job.state = State::Preparing;
-    bytesHeld_ += job.bytes;
+    bytesHeld_ += job.bytes;  // the listed size, until the file is open
     lock.unlock();
     prepare(job);
     lock.lock();
@@ -198,14 +198,37 @@ bool LookAhead::readsAnUnwrittenOutput(int index) const {
   return false;
 }
 
-// Reads and transforms the row, keeping the bytes it would write; a source
-// too large to hold twice is applied whole when written instead.
+// Reads and transforms the row from its source opened now, keeping the
+// bytes it would write. Nothing is
+// kept for a source that cannot be opened (its turn reports it, as any run
+// would) nor for one larger, as opened, than the caps: that is applied in
+// its turn, streamed.
 void LookAhead::prepare(Job& job) {
   if (job.bytes > limits_.largestPrepared) return;
-  CapturingFileSystem capture(files_);
+  std::unique_ptr<SourceStream> source;
+  std::optional<PathStatus> opened;
+  const auto open = [&] {
+    source = files_.openSource(job.row.source);
+    opened = source->status();
+  };
+  if (FailureOf(open) || !opened || !holdsAhead(job, opened->size)) return;
+  CapturingFileSystem capture(files_, job.row.source, std::move(source));
   job.failure =
       FailureOf([&] { ApplyOperation(capture, operation_, job.row.source, job.row.output); });
   if (!job.failure) job.prepared = capture.captured().value_or(QByteArray());
+}
+
+// Whether a source whose file, as opened, has size bytes fits the caps; if
+// so the row's share of the bytes held becomes that size. The size listed
+// at the start of the run may be long gone: the file may have grown or been
+// replaced meanwhile.
+bool LookAhead::holdsAhead(Job& job, qint64 size) {
+  const std::lock_guard lock(mutex_);
+  const qint64 others = bytesHeld_ - job.bytes;
+  if (size > limits_.largestPrepared || (others > 0 && others + size > limits_.bytes)) return false;
+  bytesHeld_ = others + size;
+  job.bytes = size;
+  return true;
 }
 
 // Refusing a file a later row still has to read comes first, as in a run
