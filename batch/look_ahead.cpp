@@ -199,7 +199,7 @@ bool LookAhead::readsAnUnwrittenOutput(int index) const {
 }
 
 // Reads and transforms the row from its source opened now, keeping the
-// bytes it would write. Nothing is
+// bytes it would write and the status of the file they come from. Nothing is
 // kept for a source that cannot be opened (its turn reports it, as any run
 // would) nor for one larger, as opened, than the caps: that is applied in
 // its turn, streamed.
@@ -216,6 +216,7 @@ void LookAhead::prepare(Job& job) {
   job.failure =
       FailureOf([&] { ApplyOperation(capture, operation_, job.row.source, job.row.output); });
   if (!job.failure) job.prepared = capture.captured().value_or(QByteArray());
+  job.readAs = opened;
 }
 
 // Whether a source whose file, as opened, has size bytes fits the caps; if
@@ -231,8 +232,16 @@ bool LookAhead::holdsAhead(Job& job, qint64 size) {
   return true;
 }
 
+// True when the row's source is still the file it was read from ahead: the
+// same file, of the same size, not written nor renamed since it was opened.
+bool LookAhead::sourceAsRead(const Job& job) const {
+  const std::optional<PathStatus> now = StatusOrNothing(files_, job.row.source);
+  return job.readAs && now && *now == *job.readAs;
+}
+
 // Refusing a file a later row still has to read comes first, as in a run
-// without look-ahead; then the prepared bytes, or the whole operation.
+// without look-ahead; then the prepared bytes (or failure) when the source
+// is still what was read, else the whole operation, reading the source anew.
 void LookAhead::write(Job& job) {
   const std::optional<Failure> refused =
       FailureOf([&] { listed_.refuseIfListedAfter(job.row.row, job.row.output); });
@@ -240,13 +249,13 @@ void LookAhead::write(Job& job) {
     job.failure = refused;
     return;
   }
+  if (!sourceAsRead(job)) {
+    job.failure =
+        FailureOf([&] { ApplyOperation(files_, operation_, job.row.source, job.row.output); });
+    return;
+  }
   if (job.failure) return;  // reading or transforming failed
-  job.failure = FailureOf([&] {
-    if (job.prepared)
-      files_.writeWholeFile(job.row.output, *job.prepared);
-    else
-      ApplyOperation(files_, operation_, job.row.source, job.row.output);
-  });
+  job.failure = FailureOf([&] { files_.writeWholeFile(job.row.output, *job.prepared); });
 }
 
 }  // namespace quillorn

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/file_system.h"
 #include "text_ops/operations.h"
 
 namespace quillorn {
 
-class FileSystem;
 class PendingSources;
 
 // One row a run may prepare ahead of the window: its source and output as
@@ -57,7 +57,9 @@ struct LookAheadLimits {
 // output and operation), so writes, refusals and failure reports keep the
 // list order exactly as a run on the window's thread alone would have them.
 // A row that reads what an earlier row writes is prepared only after that
-// write.
+// write. What was read ahead is written only while the source is still the
+// file that was read (same device, inode, size, modification and change
+// times); a source changed meanwhile is read again in its turn.
 class LookAhead {
  public:
   LookAhead(FileSystem& files, const PendingSources& listed, Operation operation,
@@ -91,6 +93,9 @@ class LookAhead {
     State state = State::Waiting;
     std::optional<QByteArray> prepared;  // nothing: apply whole when written
     std::optional<Failure> failure;
+    // The source's status as it was opened ahead, when prepared or failure
+    // come from that read; the row's turn compares it with the source then.
+    std::optional<PathStatus> readAs;
   };
 
   void work();
@@ -98,6 +103,7 @@ class LookAhead {
   bool readsAnUnwrittenOutput(int index) const;
   void prepare(Job& job);
   bool holdsAhead(Job& job, qint64 size);
+  bool sourceAsRead(const Job& job) const;
   void write(Job& job);
   int indexOf(int row) const;  // -1 when row has no job
   void passUpTo(int index);
