@@ -96,8 +96,7 @@ LookAheadOutcome LookAhead::outcome(int row, const std::function<bool()>& keep_w
   lock.unlock();
   write(job);
   lock.lock();
-  bytesHeld_ -= job.prepared ? job.bytes : 0;
-  job.prepared.reset();
+  letGoOf(job);
   job.state = State::Taken;
   windowAt_ = std::max(windowAt_, index + 1);
   changed_.notify_all();
@@ -112,9 +111,8 @@ void LookAhead::settle(int row, const std::function<bool()>& keep_waiting) {
   const auto preparing = [](State s) { return s == State::Preparing; };
   if (!waitWhile(lock, index, preparing, keep_waiting)) return;
   Job& job = jobs_[index];
-  bytesHeld_ -= job.state == State::Prepared ? job.bytes : 0;
+  letGoOf(job);
   job.state = State::Dropped;
-  job.prepared.reset();
   windowAt_ = std::max(windowAt_, index + 1);
   changed_.notify_all();
 }
@@ -126,13 +124,21 @@ void LookAhead::passUpTo(int index) {
     Job& job = jobs_[i];
     if (job.state == State::Waiting) job.state = State::Dropped;
     if (job.state == State::Prepared) {
-      bytesHeld_ -= job.bytes;
-      job.prepared.reset();
+      letGoOf(job);
       job.state = State::Dropped;
     }
   }
   windowAt_ = std::max(windowAt_, index);
   changed_.notify_all();
+}
+
+// Drops what a row holds and gives its bytes back. A row prepared without
+// holding anything (it failed, or was left to its turn) gave them back when
+// its worker finished.
+void LookAhead::letGoOf(Job& job) {
+  if (!job.prepared) return;
+  bytesHeld_ -= job.bytes;
+  job.prepared.reset();
 }
 
 bool LookAhead::waitWhile(std::unique_lock<std::mutex>& lock, int index,

@@ -107,6 +107,7 @@ class LookAhead {
   void write(Job& job);
   int indexOf(int row) const;  // -1 when row has no job
   void passUpTo(int index);
+  void letGoOf(Job& job);
   bool waitWhile(std::unique_lock<std::mutex>& lock, int index,
                  const std::function<bool(State)>& busy, const std::function<bool()>& keep_waiting);
 
