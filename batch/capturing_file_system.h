@@ -10,10 +10,14 @@ namespace quillorn {
 
 // A file system that reads through to another one but keeps what is
 // written instead of writing it, so that a row can be read and transformed
-// ahead of its turn and written only once the run has reached it.
+// ahead of its turn and written only once the run has reached it. The row's
+// source, opened beforehand, is read from that very open file each time it
+// is asked for, as a stream or whole: what is kept comes from one file, the
+// one whose status the look-ahead took.
 class CapturingFileSystem : public FileSystemWrapper {
  public:
-  explicit CapturingFileSystem(FileSystem& real) : FileSystemWrapper(real) {}
+  CapturingFileSystem(FileSystem& real, QString source_path, std::unique_ptr<SourceStream> source)
+      : FileSystemWrapper(real), sourcePath_(std::move(source_path)), source_(std::move(source)) {}
 
   // The bytes the last write would have written, where, and the source
   // permissions it was given.
@@ -21,10 +25,10 @@ class CapturingFileSystem : public FileSystemWrapper {
   const QString& capturedPath() const { return capturedPath_; }
   SourcePermissions capturedSource() const { return capturedSource_; }
 
+  std::unique_ptr<SourceStream> openSource(const QString& path) override;
+  QByteArray readWholeFile(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path,
-                                           SourcePermissions source = std::nullopt) override {
-    return std::make_unique<CapturedOutput>(*this, path, source);
-  }
+                                           SourcePermissions source = std::nullopt) override;
   void writeWholeFile(const QString& path, QByteArrayView bytes,
                       SourcePermissions source = std::nullopt) override {
     capturedPath_ = path;
@@ -35,21 +39,8 @@ class CapturingFileSystem : public FileSystemWrapper {
   bool allowsConcurrentUse() const override { return false; }
 
  private:
-  // Gathers what is written and hands it over on commit.
-  class CapturedOutput : public OutputStream {
-   public:
-    CapturedOutput(CapturingFileSystem& owner, QString path, SourcePermissions source)
-        : owner_(owner), path_(std::move(path)), source_(source) {}
-    void write(QByteArrayView piece) override { bytes_.append(piece); }
-    void commit() override { owner_.writeWholeFile(path_, bytes_, source_); }
-
-   private:
-    CapturingFileSystem& owner_;
-    QString path_;
-    SourcePermissions source_;
-    QByteArray bytes_;
-  };
-
+  const QString sourcePath_;
+  const std::unique_ptr<SourceStream> source_;
   std::optional<QByteArray> captured_;
   QString capturedPath_;
   SourcePermissions capturedSource_;

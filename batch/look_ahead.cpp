@@ -96,8 +96,7 @@ LookAheadOutcome LookAhead::outcome(int row, const std::function<bool()>& keep_w
   lock.unlock();
   write(job);
   lock.lock();
-  bytesHeld_ -= job.prepared ? job.bytes : 0;
-  job.prepared.reset();
+  letGoOf(job);
   job.state = State::Taken;
   windowAt_ = std::max(windowAt_, index + 1);
   changed_.notify_all();
@@ -112,9 +111,8 @@ void LookAhead::settle(int row, const std::function<bool()>& keep_waiting) {
   const auto preparing = [](State s) { return s == State::Preparing; };
   if (!waitWhile(lock, index, preparing, keep_waiting)) return;
   Job& job = jobs_[index];
-  bytesHeld_ -= job.state == State::Prepared ? job.bytes : 0;
+  letGoOf(job);
   job.state = State::Dropped;
-  job.prepared.reset();
   windowAt_ = std::max(windowAt_, index + 1);
   changed_.notify_all();
 }
@@ -126,13 +124,21 @@ void LookAhead::passUpTo(int index) {
     Job& job = jobs_[i];
     if (job.state == State::Waiting) job.state = State::Dropped;
     if (job.state == State::Prepared) {
-      bytesHeld_ -= job.bytes;
-      job.prepared.reset();
+      letGoOf(job);
       job.state = State::Dropped;
     }
   }
   windowAt_ = std::max(windowAt_, index);
   changed_.notify_all();
+}
+
+// Drops what a row holds and gives its bytes back. A row prepared without
+// holding anything (it failed, or was left to its turn) gave them back when
+// its worker finished.
+void LookAhead::letGoOf(Job& job) {
+  if (!job.prepared) return;
+  bytesHeld_ -= job.bytes;
+  job.prepared.reset();
 }
 
 bool LookAhead::waitWhile(std::unique_lock<std::mutex>& lock, int index,
@@ -166,7 +172,7 @@ void LookAhead::work() {
     if (index < 0) return;
     Job& job = jobs_[index];
     job.state = State::Preparing;
-    bytesHeld_ += job.bytes;
+    bytesHeld_ += job.bytes;  // the listed size, until the file is open
     lock.unlock();
     prepare(job);
     lock.lock();
@@ -198,20 +204,53 @@ bool LookAhead::readsAnUnwrittenOutput(int index) const {
   return false;
 }
 
-// Reads and transforms the row, keeping the bytes it would write; a source
-// too large to hold twice is applied whole when written instead.
+// Reads and transforms the row from its source opened now, keeping the
+// bytes it would write and the status of the file they come from. Nothing is
+// kept for a source that cannot be opened (its turn reports it, as any run
+// would) nor for one larger, as opened, than the caps: that is applied in
+// its turn, streamed.
 void LookAhead::prepare(Job& job) {
   if (job.bytes > limits_.largestPrepared) return;
-  CapturingFileSystem capture(files_);
+  std::unique_ptr<SourceStream> source;
+  std::optional<PathStatus> opened;
+  const auto open = [&] {
+    source = files_.openSource(job.row.source);
+    opened = source->status();
+  };
+  if (FailureOf(open) || !opened || !holdsAhead(job, opened->size)) return;
+  CapturingFileSystem capture(files_, job.row.source, std::move(source));
   job.failure =
       FailureOf([&] { ApplyOperation(capture, operation_, job.row.source, job.row.output); });
-  if (job.failure) return;
-  job.prepared = capture.captured().value_or(QByteArray());
-  job.preparedSource = capture.capturedSource();
+  if (!job.failure) {
+    job.prepared = capture.captured().value_or(QByteArray());
+    job.preparedSource = capture.capturedSource();
+  }
+  job.readAs = opened;
+}
+
+// Whether a source whose file, as opened, has size bytes fits the caps; if
+// so the row's share of the bytes held becomes that size. The size listed
+// at the start of the run may be long gone: the file may have grown or been
+// replaced meanwhile.
+bool LookAhead::holdsAhead(Job& job, qint64 size) {
+  const std::lock_guard lock(mutex_);
+  const qint64 others = bytesHeld_ - job.bytes;
+  if (size > limits_.largestPrepared || (others > 0 && others + size > limits_.bytes)) return false;
+  bytesHeld_ = others + size;
+  job.bytes = size;
+  return true;
+}
+
+// True when the row's source is still the file it was read from ahead: the
+// same file, of the same size, not written nor renamed since it was opened.
+bool LookAhead::sourceAsRead(const Job& job) const {
+  const std::optional<PathStatus> now = StatusOrNothing(files_, job.row.source);
+  return job.readAs && now && *now == *job.readAs;
 }
 
 // Refusing a file a later row still has to read comes first, as in a run
-// without look-ahead; then the prepared bytes, or the whole operation.
+// without look-ahead; then the prepared bytes (or failure) when the source
+// is still what was read, else the whole operation, reading the source anew.
 void LookAhead::write(Job& job) {
   const std::optional<Failure> refused =
       FailureOf([&] { listed_.refuseIfListedAfter(job.row.row, job.row.output); });
@@ -219,13 +258,14 @@ void LookAhead::write(Job& job) {
     job.failure = refused;
     return;
   }
+  if (!sourceAsRead(job)) {
+    job.failure =
+        FailureOf([&] { ApplyOperation(files_, operation_, job.row.source, job.row.output); });
+    return;
+  }
   if (job.failure) return;  // reading or transforming failed
-  job.failure = FailureOf([&] {
-    if (job.prepared)
-      files_.writeWholeFile(job.row.output, *job.prepared, job.preparedSource);
-    else
-      ApplyOperation(files_, operation_, job.row.source, job.row.output);
-  });
+  job.failure =
+      FailureOf([&] { files_.writeWholeFile(job.row.output, *job.prepared, job.preparedSource); });
 }
 
 }  // namespace quillorn

@@ -34,8 +34,9 @@ struct LookAheadOutcome {
 
 // How far ahead of the row the window shows the workers may prepare: a
 // number of rows, and the bytes of the sources being prepared or prepared
-// but not yet written (one row is always allowed). Sources larger than
-// `largestPrepared` are not prepared ahead but streamed in their turn, and
+// but not yet written (one row is always allowed), each counted at its size
+// once open. Sources larger than `largestPrepared` (listed, or once open)
+// are not prepared ahead but streamed in their turn, and
 // sources smaller than `smallestPrepared` are applied in their turn by the
 // window's thread: handing a small file to a worker and back costs more
 // than reading and transforming it (measured: 10,000 files of 4 KB took
@@ -54,8 +55,11 @@ struct LookAheadLimits {
 // of the window, holding the results; a row is written by the window's
 // thread when it reaches the row and finds it unchanged (the same source,
 // output and operation), so writes, refusals and failure reports keep the
-// list order exactly as a run on the window's thread alone would have them. A row that reads what
-// an earlier row writes is prepared only after that write.
+// list order exactly as a run on the window's thread alone would have them.
+// A row that reads what an earlier row writes is prepared only after that
+// write. What was read ahead is written only while the source is still the
+// file that was read (same device, inode, size, modification and change
+// times); a source changed meanwhile is read again in its turn.
 class LookAhead {
  public:
   LookAhead(FileSystem& files, const PendingSources& listed, Operation operation,
@@ -90,15 +94,21 @@ class LookAhead {
     std::optional<QByteArray> prepared;  // nothing: apply whole when written
     SourcePermissions preparedSource;    // for a new output's mode
     std::optional<Failure> failure;
+    // The source's status as it was opened ahead, when prepared or failure
+    // come from that read; the row's turn compares it with the source then.
+    std::optional<PathStatus> readAs;
   };
 
   void work();
   int nextToPrepare() const;  // index into jobs_, or -1
   bool readsAnUnwrittenOutput(int index) const;
   void prepare(Job& job);
+  bool holdsAhead(Job& job, qint64 size);
+  bool sourceAsRead(const Job& job) const;
   void write(Job& job);
   int indexOf(int row) const;  // -1 when row has no job
   void passUpTo(int index);
+  void letGoOf(Job& job);
   bool waitWhile(std::unique_lock<std::mutex>& lock, int index,
                  const std::function<bool(State)>& busy, const std::function<bool()>& keep_waiting);
 

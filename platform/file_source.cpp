@@ -7,13 +7,13 @@
 #include <cerrno>
 
 #include "platform/failure.h"
+#include "platform/open_for_reading.h"
+#include "platform/stat_status.h"
 
 namespace quillorn {
 
 UniqueFd OpenRegularFile(const QByteArray& native_path, struct stat& info) {
-  // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
-  UniqueFd fd(::open(native_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.valid()) ThrowErrno(errno);
+  UniqueFd fd = OpenForReading(native_path);
   if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
   if (!S_ISREG(info.st_mode)) throw Failure(FailureKind::NotARegularFile);
   return fd;
@@ -51,6 +51,12 @@ qint64 FileSource::read(char* buffer, qint64 max) {
 void FileSource::rewind() {
   if (::lseek(fd_.get(), 0, SEEK_SET) != 0) ThrowErrno(errno);
   consumed_ = 0;
+}
+
+std::optional<PathStatus> FileSource::status() const {
+  struct stat info {};
+  if (::fstat(fd_.get(), &info) != 0) ThrowErrno(errno);
+  return StatusFrom(info);
 }
 
 }  // namespace quillorn

@@ -9,9 +9,10 @@
 
 namespace quillorn {
 
-// Opens a regular file for reading. FIFOs, devices and sockets are refused
-// (NotARegularFile) without blocking on them: the open does not wait for a
-// writer. info receives the file's status. Throws Failure.
+// Opens a regular file for reading, following links only where the link
+// rule allows (platform/open_for_reading.h). FIFOs, devices and sockets are
+// refused (NotARegularFile) without blocking on them: the open does not
+// wait for a writer. info receives the file's status. Throws Failure.
 UniqueFd OpenRegularFile(const QByteArray& native_path, struct stat& info);
 
 // Reads up to wanted bytes into buffer, fewer only at the end of the file;
@@ -27,6 +28,7 @@ class FileSource : public SourceStream {
   explicit FileSource(const QByteArray& native_path);  // throws Failure
   qint64 read(char* buffer, qint64 max) override;
   void rewind() override;
+  std::optional<PathStatus> status() const override;  // fstat of the file open
 
  private:
   UniqueFd fd_;

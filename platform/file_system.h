@@ -19,6 +19,14 @@ struct PathStatus {
   quint64 inode = 0;
   // The mode's permission bits (07777).
   uint permissions = 0;
+  // When its content last changed, and when its content or status last
+  // changed (a rename, a link count), in nanoseconds since the epoch.
+  qint64 modified = 0;
+  qint64 changed = 0;
+
+  // Equal statuses of one path taken at two moments: the same file, of the
+  // same size, neither written nor renamed in between.
+  friend bool operator==(const PathStatus&, const PathStatus&) = default;
 };
 
 // The permission bits of the source an output is made from; nothing for an
@@ -65,6 +73,10 @@ class SourceStream {
   virtual qint64 read(char* buffer, qint64 max) = 0;
   // Starts again at the file's first byte. Throws Failure.
   virtual void rewind() = 0;
+  // The status of the very file being read (not of whatever its path names
+  // now), as the system tells it at this moment; nothing where the stream
+  // cannot tell. Throws Failure.
+  virtual std::optional<PathStatus> status() const { return std::nullopt; }
 };
 
 // A new content for an output, written piece by piece. It replaces the

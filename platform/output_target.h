@@ -1,30 +1,17 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <QByteArray>
-#include <optional>
 
-#include "platform/unique_fd.h"
+#include "platform/path_walk.h"
 
 namespace quillorn {
 
-// The file an output path finally names: a name in a folder held open, so
-// that everything after is done relative to that folder.
-struct OutputTarget {
-  UniqueFd folder;           // O_PATH
-  QByteArray folderPath;     // as walked, for when /proc cannot name the folder
-  QByteArray name;
-  std::optional<struct stat> existing;  // nothing when no file is there yet
-};
+// The file an output path finally names, found by the walk that holds every
+// link on the way to the link rule (platform/path_walk.h).
+using OutputTarget = WalkedPath;
 
-// Walks native_path one name at a time, following symbolic links on the
-// way and at its end, and holding every link to the kernel's
-// protected_symlinks rule (platform/link_rule.h) whatever the sysctl says.
-// The last name need not exist. Throws Failure: LinkNotFollowed for a link
-// the rule refuses, PathNotFound for a missing folder or too many links,
-// PathFileAccessError for a path that names a folder by its form ("dir/"),
-// and the system's error otherwise.
-OutputTarget FindOutputTarget(const QByteArray& native_path);
+inline OutputTarget FindOutputTarget(const QByteArray& native_path) {
+  return WalkPath(native_path);
+}
 
 }  // namespace quillorn

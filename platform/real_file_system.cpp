@@ -12,7 +12,9 @@
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/file_source.h"
+#include "platform/stat_status.h"
 #include "platform/unique_fd.h"
+#include "platform/whole_text_memory.h"
 
 namespace quillorn {
 namespace {
@@ -26,10 +28,6 @@ qint64 AddressSpaceInUse() {
   std::fclose(statm);
   return read == 1 ? qint64(pages) * sysconf(_SC_PAGESIZE) : 0;
 }
-
-// A file's text needs room for its bytes, its decoded text and the result;
-// four times its size is a safe bound for every operation.
-constexpr qint64 kWorkingCopies = 4;
 
 // Room for a file's bytes.
 QByteArray Allocated(qint64 size) {
@@ -63,32 +61,15 @@ QByteArray ReadToEnd(int fd) {
 
 qint64 LargestReadableFile() {
   const qint64 physical = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
-  qint64 largest = physical / 2;
+  std::optional<qint64> address_space_left;
   rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-    const qint64 free_space = qint64(limit.rlim_cur) - AddressSpaceInUse();
-    largest = std::min(largest, std::max<qint64>(0, free_space / kWorkingCopies));
-  }
-  return largest;
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    address_space_left = qint64(limit.rlim_cur) - AddressSpaceInUse();
+  return LargestFileToHold(physical, address_space_left);
 }
 
 QByteArray NativePath(const QString& path) { return EncodeLosslessUtf8(path); }
 QString PathFromNative(QByteArrayView native) { return DecodeLosslessUtf8(native); }
-
-namespace {
-
-PathStatus StatusFrom(const struct stat& info) {
-  PathStatus status;
-  status.isDirectory = S_ISDIR(info.st_mode);
-  status.isRegularFile = S_ISREG(info.st_mode);
-  status.size = info.st_size;
-  status.device = info.st_dev;
-  status.inode = info.st_ino;
-  status.permissions = info.st_mode & 07777;
-  return status;
-}
-
-}  // namespace
 
 std::optional<PathStatus> LinuxFileSystem::status(const QString& path) {
   struct stat info {};
@@ -101,6 +82,8 @@ std::optional<PathStatus> LinuxFileSystem::status(const QString& path) {
 QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
   struct stat info {};
   const UniqueFd fd = OpenRegularFile(NativePath(path), info);
+  // The size of the file opened, whatever a listing said before: one whose
+  // text would not fit is refused before a byte of it is read.
   const qint64 size = info.st_size;
   if (size > LargestReadableFile()) throw Failure(FailureKind::OutOfMemory);
   // Kernel files (/proc and the like) report a size of 0 whatever they hold.

@@ -31,8 +31,10 @@ class LinuxFileSystem : public FileSystem {
 };
 
 // The largest file, in bytes, whose text the program may hold in memory
-// whole: half the physical memory, less when the process's address space is
-// limited.
+// whole, with every copy an operation makes of it (LargestFileToHold in
+// platform/whole_text_memory.h) within half the physical memory and within
+// the room left when the process's address space is limited. Whole reads
+// refuse a larger file from its size alone, before reading any of it.
 qint64 LargestReadableFile();
 
 }  // namespace quillorn

@@ -9,6 +9,7 @@
 #include "platform/failure.h"
 #include "support/file_size_limit.h"
 #include "platform/real_file_system.h"
+#include "platform/whole_text_memory.h"
 #include "support/temp_files.h"
 
 namespace quillorn {
@@ -105,14 +106,14 @@ namespace quillorn {
 namespace {
 
 // Under an address-space limit (the suite runs once under prlimit --as) the
-// largest file the program reads shrinks with the limit; without one it is
-// half the physical memory.
+// largest file the program reads shrinks with the limit; without one, every
+// copy of it fits in half the physical memory.
 TEST(MemoryLimit, LargestReadableFileFollowsTheAddressSpaceLimit) {
   rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
   const qint64 physical = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
   if (limit.rlim_cur == RLIM_INFINITY)
-    EXPECT_EQ(LargestReadableFile(), physical / 2);
+    EXPECT_EQ(LargestReadableFile(), physical / 2 / kWholeTextBytesPerFileByte);
   else
     EXPECT_LT(LargestReadableFile(), qint64(limit.rlim_cur) / 4);
 }

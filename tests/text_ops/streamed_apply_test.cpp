@@ -12,6 +12,7 @@
 
 #include "platform/failure.h"
 #include "platform/real_file_system.h"
+#include "support/process_memory.h"
 #include "support/scripted_file_system.h"
 #include "support/temp_files.h"
 #include "text_ops/operations.h"
@@ -19,6 +20,10 @@
 namespace quillorn {
 namespace {
 
+using testing::AddressSpaceInUse;
+using testing::AddressSpaceLimit;
+using testing::PeakResidentKb;
+using testing::ResetPeakResident;
 using testing::ScriptedFileSystem;
 using testing::TempFolder;
 
@@ -152,20 +157,6 @@ TEST_F(StreamedApplyTest, HooksFailTheStreamedPathBeforeAnythingIsWritten) {
   EXPECT_EQ(TempFolder::read(out), QByteArray("old output"));
 }
 
-// The peak resident memory, as the kernel counts it since it was last reset.
-qint64 PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
-  return -1;
-}
-
-bool ResetPeakResident() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  return bool(clear.flush());
-}
-
 // A file of 64 MB in lines costs no more than a few pieces of memory, for a
 // line rule and for a find that every line holds.
 TEST(StreamingMemory, PeakMemoryStaysFlatWhateverTheFileSize) {
@@ -189,39 +180,7 @@ TEST(StreamingMemory, PeakMemoryStaysFlatWhateverTheFileSize) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUILLORN_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLORN_UNDER_ASAN 1
-#endif
-#endif
-
 #if !defined(QUILLORN_UNDER_ASAN)
-// Lowers the process's address-space limit while it lives.
-class AddressSpaceLimit {
- public:
-  explicit AddressSpaceLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_AS, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_AS, &limit);
-  }
-  ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &saved_); }
-  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-
- private:
-  rlimit saved_{};
-};
-
-qint64 AddressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  qint64 pages = 0;
-  statm >> pages;
-  return pages * sysconf(_SC_PAGESIZE);
-}
-
 // A source in the code page larger than all the memory the process may
 // still take is processed, not refused; a sparse file costs no disk space
 // to read. (AddressSanitizer cannot run under such a limit.)

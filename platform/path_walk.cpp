@@ -1,4 +1,4 @@
-#include "platform/output_target.h"
+#include "platform/path_walk.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,12 +55,12 @@ QByteArray FollowedLink(int folder, const QByteArray& name, const struct stat& l
 
 }  // namespace
 
-OutputTarget FindOutputTarget(const QByteArray& native_path) {
+WalkedPath WalkPath(const QByteArray& native_path) {
   if (native_path.isEmpty()) throw Failure(FailureKind::PathNotFound);
   if (native_path.endsWith('/')) throw Failure(FailureKind::PathFileAccessError);
   std::deque<QByteArray> names = NamesOf(native_path);
   const bool absolute = native_path.startsWith('/');
-  OutputTarget target{OpenStart(absolute), StartPath(absolute), {}, std::nullopt};
+  WalkedPath target{OpenStart(absolute), StartPath(absolute), {}, std::nullopt};
   int links = 0;
   while (!names.empty()) {
     const QByteArray name = names.front();
