@@ -86,13 +86,15 @@ void ApplyToWholeText(FileSystem& files, const Operation& operation, const QStri
 }
 
 // The source open for reading piece by piece; nothing when it does not
-// exist. As with a whole read, any other failure reaches the caller.
+// exist. As with a whole read, any other failure reaches the caller, a link
+// not followed too, whether or not its target exists.
 std::unique_ptr<SourceStream> OpenExistingSource(FileSystem& files, const QString& path) {
   return NamingPath(path, PathRole::Source, [&]() -> std::unique_ptr<SourceStream> {
     try {
       return std::make_unique<NamedSource>(files.openSource(path), path);
-    } catch (const Failure&) {
-      if (!PathExistsOrFail(files, path)) return nullptr;
+    } catch (const Failure& failure) {
+      if (failure.kind() != FailureKind::LinkNotFollowed && !PathExistsOrFail(files, path))
+        return nullptr;
       throw;
     }
   });

@@ -23,11 +23,11 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
   // reaches the caller. A source that cannot be reached (a folder on the way
   // that may not be entered, a link loop) is no missing one: reading it as
   // empty would replace its old output with the operation applied to
-  // nothing.
+  // nothing; nor is a link not followed, whether or not its target exists.
   try {
     bytes = files.readWholeFile(path);
-  } catch (const Failure&) {
-    if (!PathExistsOrFail(files, path)) return source;
+  } catch (const Failure& failure) {
+    if (failure.kind() != FailureKind::LinkNotFollowed && !PathExistsOrFail(files, path)) return source;
     throw;
   }
   if (bytes.isEmpty()) {

@@ -63,6 +63,25 @@ TEST_F(SourceLinkRunTest, TheWindowReportsTheLinkAndGoesOn) {
   EXPECT_EQ(outputs(), QStringList({"after.txt"}));
 }
 
+// A planted link whose target is missing is still a link not followed, not
+// a missing source that would read as the empty text and be written.
+TEST_F(SourceLinkRunTest, ALinkToNothingIsReportedTooAndNothingIsWritten) {
+  const QString dangling = shared.plantLink("gone.log", base.file("gone.log"), testing::kOtherUser);
+  ASSERT_FALSE(dangling.isEmpty());
+  testing::FakeBatchWindow window;
+  window.files << dangling;
+  window.outputFolder = out.path();
+  window.operation = RowOf(OperationId::AddToLineStarts).label;
+  testing::ScriptedDialogs dialogs;
+  dialogs.inputAnswers.push_back(QStringLiteral("> "));
+  WindowBatchRun(window, files, dialogs, pump).run();
+
+  const QString report = ApplicationErrorText(batch_step::kProcedure, kApplyLineStarts,
+                                              DescriptionOf(FailureKind::LinkNotFollowed));
+  EXPECT_EQ(dialogs.messages(), QStringList({report, "Entry is blank"}));
+  EXPECT_TRUE(outputs().isEmpty());
+}
+
 TEST_F(SourceLinkRunTest, TheCommandLineReportsTheLinkAndCountsItFailed) {
   testing::RecordingConsole console;
   const BatchOptions options{op::AddToLineStarts{"> "}, out.path(), {}, false, false,
