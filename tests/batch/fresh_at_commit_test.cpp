@@ -10,6 +10,7 @@
 #include "batch/read_ahead_fixture.h"
 #include "platform/real_file_system.h"
 #include "text_ops/operations.h"
+#include "support/test_names.h"
 
 namespace quillorn::testing {
 namespace {
@@ -94,12 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LeftAloneTest, ::testing::Values(kOld, "\xff\xfe
                          });
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedSourceTest, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return testing::AsTestName(info.param.what); });
 
 }  // namespace
 }  // namespace quillorn::testing

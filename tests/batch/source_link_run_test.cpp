@@ -41,6 +41,22 @@ class SourceLinkRunTest : public ::testing::Test {
   }
   QStringList outputs() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
 
+  // Runs "> " at the line starts over sources from the window; the messages
+  // it showed.
+  QStringList runInWindow(const QStringList& sources) {
+    testing::FakeBatchWindow window;
+    window.files << sources;
+    window.outputFolder = out.path();
+    window.operation = RowOf(OperationId::AddToLineStarts).label;
+    testing::ScriptedDialogs dialogs;
+    dialogs.inputAnswers.push_back(QStringLiteral("> "));
+    WindowBatchRun(window, files, dialogs, pump).run();
+    return dialogs.messages();
+  }
+
+  const QString linkReport = ApplicationErrorText(batch_step::kProcedure, kApplyLineStarts,
+                                                  DescriptionOf(FailureKind::LinkNotFollowed));
+
   TempFolder base, out;
   testing::SharedFolder shared{base.file("shared")};
   QString planted, after;
@@ -49,17 +65,7 @@ class SourceLinkRunTest : public ::testing::Test {
 };
 
 TEST_F(SourceLinkRunTest, TheWindowReportsTheLinkAndGoesOn) {
-  testing::FakeBatchWindow window;
-  window.files << planted << after;
-  window.outputFolder = out.path();
-  window.operation = RowOf(OperationId::AddToLineStarts).label;
-  testing::ScriptedDialogs dialogs;
-  dialogs.inputAnswers.push_back(QStringLiteral("> "));
-  WindowBatchRun(window, files, dialogs, pump).run();
-
-  const QString report = ApplicationErrorText(batch_step::kProcedure, kApplyLineStarts,
-                                              DescriptionOf(FailureKind::LinkNotFollowed));
-  EXPECT_EQ(dialogs.messages(), QStringList({report, "Done."}));
+  EXPECT_EQ(runInWindow({planted, after}), QStringList({linkReport, "Done."}));
   EXPECT_EQ(outputs(), QStringList({"after.txt"}));
 }
 
@@ -68,17 +74,7 @@ TEST_F(SourceLinkRunTest, TheWindowReportsTheLinkAndGoesOn) {
 TEST_F(SourceLinkRunTest, ALinkToNothingIsReportedTooAndNothingIsWritten) {
   const QString dangling = shared.plantLink("gone.log", base.file("gone.log"), testing::kOtherUser);
   ASSERT_FALSE(dangling.isEmpty());
-  testing::FakeBatchWindow window;
-  window.files << dangling;
-  window.outputFolder = out.path();
-  window.operation = RowOf(OperationId::AddToLineStarts).label;
-  testing::ScriptedDialogs dialogs;
-  dialogs.inputAnswers.push_back(QStringLiteral("> "));
-  WindowBatchRun(window, files, dialogs, pump).run();
-
-  const QString report = ApplicationErrorText(batch_step::kProcedure, kApplyLineStarts,
-                                              DescriptionOf(FailureKind::LinkNotFollowed));
-  EXPECT_EQ(dialogs.messages(), QStringList({report, "Entry is blank"}));
+  EXPECT_EQ(runInWindow({dangling}), QStringList({linkReport, "Entry is blank"}));
   EXPECT_TRUE(outputs().isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/real_file_system.h"
 #include "support/shared_folder.h"
 #include "support/temp_files.h"
+#include "support/test_names.h"
 
 namespace quillorn {
 namespace {
@@ -85,12 +86,7 @@ TEST_P(SourceLinkRuleTest, ALinkIsFollowedOnlyWhereTheKernelRuleWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SourceLinkRuleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return testing::AsTestName(info.param.what); });
 
 }  // namespace
 }  // namespace quillorn
