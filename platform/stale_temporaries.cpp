@@ -2,12 +2,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QtGlobal>
 #include <cstring>
 #include <mutex>
 #include <set>
-#include <utility>
+#include <tuple>
 
 #include "platform/temporary_file.h"
 #include "platform/unique_fd.h"
@@ -34,13 +36,19 @@ void RemoveIfStale(int folder, const char* name) {
 }
 
 // Whether the folder was cleaned before in this process; notes it as done.
+// A folder is known by its device, inode and birth time: an inode number
+// alone comes back for a new folder once an old one is removed.
 bool FirstVisit(int folder_fd) {
   static std::mutex guard;
-  static std::set<std::pair<dev_t, ino_t>> visited;
-  struct stat info {};
-  if (::fstat(folder_fd, &info) != 0) return false;
+  static std::set<std::tuple<quint64, quint64, qint64, quint32>> visited;
+  struct statx info {};
+  if (::statx(folder_fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0) return false;
+  const bool born = info.stx_mask & STATX_BTIME;
+  const auto key = std::make_tuple(quint64(makedev(info.stx_dev_major, info.stx_dev_minor)),
+                                   quint64(info.stx_ino), born ? qint64(info.stx_btime.tv_sec) : 0,
+                                   born ? quint32(info.stx_btime.tv_nsec) : 0);
   const std::lock_guard lock(guard);
-  return visited.insert({info.st_dev, info.st_ino}).second;
+  return visited.insert(key).second;
 }
 
 }  // namespace
