@@ -41,12 +41,12 @@ void BatchRun::run() {
   input_.beginRun();
   // Every run starts keeping old versions, and asks again before it drops
   // one; the rule goes back when the run ends, however it ends.
-  files_.setOldVersionRule(OldVersionRule::KeepOrRefuse);
+  files_.beginRun();
   oldVersionsMayGo_.reset();
-  const struct RuleReset {
+  const struct RunEnd {
     FileSystem& files;
-    ~RuleReset() { files.setOldVersionRule(OldVersionRule::KeepOrRefuse); }
-  } rule_reset{files_};
+    ~RunEnd() { files.endRun(); }
+  } run_end{files_};
 
   const auto empty_list =
       procedure_.valueOf(kCheckListEmpty, [&] { return front_.fileCount() == 0; });

@@ -103,11 +103,20 @@ bool IsOutOfRoom(int error) { return error == ENOSPC || error == EDQUOT || error
                 DescriptionOf(FailureKind::OldVersionNotKept) + QStringLiteral(": ") + old.reason());
 }
 
+// What becomes of the old version of an output about to be replaced.
+struct OldVersionPolicy {
+  OldVersionRule rule;
+  // The old output is the run's own fresh result: nothing to keep.
+  bool runsOwn;
+};
+
 // Keeps the old version of the target before anything replaces it; where no
 // trash can, the rule says whether it may go all the same.
-KeptOldVersion KeepOrRefuse(const OutputTarget& target, KeepingMethods methods, OldVersionRule rule) {
+KeptOldVersion KeepOrRefuse(const OutputTarget& target, KeepingMethods methods,
+                            const OldVersionPolicy& policy) {
+  if (policy.runsOwn) return KeptOldVersion::NotKept(QString());
   KeptOldVersion old = KeepOldVersion(target, methods);
-  if (!old.kept() && rule == OldVersionRule::KeepOrRefuse) RefuseUnkeptOldVersion(old);
+  if (!old.kept() && policy.rule == OldVersionRule::KeepOrRefuse) RefuseUnkeptOldVersion(old);
   return old;
 }
 
@@ -116,10 +125,11 @@ KeptOldVersion KeepOrRefuse(const OutputTarget& target, KeepingMethods methods, 
 // room for the new content is reserved first, so a full disk refuses the
 // write before a byte of the old content is changed; where nothing can be
 // reserved, the write is refused with the folder's own error.
-void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_error, OldVersionRule rule) {
+void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_error,
+                  const OldVersionPolicy& policy) {
   UniqueFd fd(::openat(target.folder.get(), target.name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) ThrowErrno(errno);
-  KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::CopyOnly, rule);
+  KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::CopyOnly, policy);
   ReachCommitStep(CommitStep::OldVersionKept);
   if (!bytes.isEmpty() && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
     const int error = errno;
@@ -159,9 +169,10 @@ void PlaceNewOutput(const OutputTarget& target, TemporaryFile& temporary) {
 // kept in the trash (or may go): the path holds the whole old or the whole
 // new content at every moment, and a process killed on the way leaves the
 // old version in its place or in the trash, never under another name.
-void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary, OldVersionRule rule) {
+void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary,
+                   const OldVersionPolicy& policy) {
   const int folder = target.folder.get();
-  KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::LinkOrCopy, rule);
+  KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::LinkOrCopy, policy);
   ReachCommitStep(CommitStep::OldVersionKept);
   try {
     NameTemporaryFile(temporary, folder, target.name);
@@ -178,12 +189,12 @@ void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary, OldVers
 }  // namespace
 
 AtomicOutput::AtomicOutput(const QByteArray& native_path, SourcePermissions source,
-                           OldVersionRule rule)
-    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten, source, rule) {}
+                           OldVersionRule rule, RunOutputs* run)
+    : AtomicOutput(FindOutputTarget(native_path), Comparison::AsWritten, source, rule, run) {}
 
 AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison, SourcePermissions source,
-                           OldVersionRule rule)
-    : target_(std::move(target)), source_(source), rule_(rule) {
+                           OldVersionRule rule, RunOutputs* run)
+    : target_(std::move(target)), source_(source), rule_(rule), run_(run) {
   RemoveStaleTemporariesOnce(target_.folder.get());
   if (target_.existing) {
     RefuseUnwritable(target_);
@@ -235,20 +246,23 @@ void AtomicOutput::commit() {
     committed_ = true;
     return;
   }
+  const OldVersionPolicy policy{rule_, run_ && target_.existing && run_->wasWritten(*target_.existing)};
   if (folderError_ != 0) {
-    WriteInPlace(target_, heldContent_, folderError_, rule_);
+    WriteInPlace(target_, heldContent_, folderError_, policy);
+    if (run_) run_->noteWritten(*target_.existing);  // the same file, new content
   } else {
     SettleTemporary(temporary_.fd.get(), target_, source_);
     if (target_.existing)
-      ReplaceOutput(target_, temporary_, rule_);
+      ReplaceOutput(target_, temporary_, policy);
     else
       PlaceNewOutput(target_, temporary_);
+    if (run_) run_->noteWritten(temporary_.fd.get());
   }
   committed_ = true;
 }
 
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
-                         SourcePermissions source, OldVersionRule rule) {
+                         SourcePermissions source, OldVersionRule rule, RunOutputs* run) {
   // An output that already holds the bytes is left alone before anything is
   // created, so it stays untouched also where nothing could be created.
   OutputTarget target = FindOutputTarget(native_path);
@@ -256,7 +270,7 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return;
   }
-  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer, source, rule);
+  AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer, source, rule, run);
   output.write(bytes);
   output.commit();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/file_system.h"
 #include "platform/output_target.h"
+#include "platform/run_outputs.h"
 #include "platform/temporary_file.h"
 
 namespace quillorn {
@@ -41,7 +42,8 @@ namespace quillorn {
 // file is left.
 void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
                          SourcePermissions source = std::nullopt,
-                         OldVersionRule rule = OldVersionRule::KeepOrRefuse);
+                         OldVersionRule rule = OldVersionRule::KeepOrRefuse,
+                         RunOutputs* run = nullptr);
 
 // The same replacement with the content written piece by piece, so that an
 // output of any size needs no more memory than one piece. Opening resolves
@@ -57,13 +59,15 @@ void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
 class AtomicOutput : public OutputStream {
  public:
   // Throws Failure.
+  // run, where given, notes the output as the run's and tells whether the
+  // old one is the run's own.
   explicit AtomicOutput(const QByteArray& native_path, SourcePermissions source = std::nullopt,
-                        OldVersionRule rule = OldVersionRule::KeepOrRefuse);
+                        OldVersionRule rule = OldVersionRule::KeepOrRefuse, RunOutputs* run = nullptr);
   // For a target already resolved and already known to hold something else
   // than the content to come. Throws Failure.
   enum class Comparison { AsWritten, KnownToDiffer };
   AtomicOutput(OutputTarget target, Comparison comparison, SourcePermissions source,
-               OldVersionRule rule);
+               OldVersionRule rule, RunOutputs* run);
   ~AtomicOutput() override;
   AtomicOutput(const AtomicOutput&) = delete;
   AtomicOutput& operator=(const AtomicOutput&) = delete;
@@ -78,6 +82,7 @@ class AtomicOutput : public OutputStream {
   OutputTarget target_;
   SourcePermissions source_;  // for a new target's mode
   OldVersionRule rule_;
+  RunOutputs* run_;
   TemporaryFile temporary_;
   int folderError_ = 0;     // why the folder took no temporary file; 0 when it did
   QByteArray heldContent_;  // the content, while it is to be written in place

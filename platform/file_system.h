@@ -156,6 +156,13 @@ class FileSystem {
   // KeepOrRefuse until it is set.
   virtual void setOldVersionRule(OldVersionRule /*rule*/) {}
 
+  // A run's outputs are written between beginRun() and endRun(). An output
+  // that a later row of the run replaces is the run's own fresh result, and
+  // no trash keeps it. A run begins and ends keeping old versions
+  // (KeepOrRefuse).
+  virtual void beginRun() {}
+  virtual void endRun() {}
+
   // True when the calls may come from several threads at once; a run then
   // prepares later files on worker threads. A double that scripts its
   // answers keeps to one thread unless it says otherwise.

@@ -38,5 +38,7 @@ QList<ListedFile> FileSystemWrapper::regularFilesMatching(const QString& folder,
 bool FileSystemWrapper::allowsConcurrentUse() const { return target_.allowsConcurrentUse(); }
 
 void FileSystemWrapper::setOldVersionRule(OldVersionRule rule) { target_.setOldVersionRule(rule); }
+void FileSystemWrapper::beginRun() { target_.beginRun(); }
+void FileSystemWrapper::endRun() { target_.endRun(); }
 
 }  // namespace quillorn

@@ -22,6 +22,8 @@ class FileSystemWrapper : public FileSystem {
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   void setOldVersionRule(OldVersionRule rule) override;
+  void beginRun() override;
+  void endRun() override;
   bool allowsConcurrentUse() const override;
 
  private:

@@ -98,7 +98,7 @@ QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
 
 void LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
                                      SourcePermissions source) {
-  WriteFileAtomically(NativePath(path), bytes, source, oldVersionRule_);
+  WriteFileAtomically(NativePath(path), bytes, source, oldVersionRule_, &runOutputs_);
 }
 
 std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
@@ -107,7 +107,17 @@ std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
 
 std::unique_ptr<OutputStream> LinuxFileSystem::openOutput(const QString& path,
                                                           SourcePermissions source) {
-  return std::make_unique<AtomicOutput>(NativePath(path), source, oldVersionRule_);
+  return std::make_unique<AtomicOutput>(NativePath(path), source, oldVersionRule_, &runOutputs_);
+}
+
+void LinuxFileSystem::beginRun() {
+  oldVersionRule_ = OldVersionRule::KeepOrRefuse;
+  runOutputs_.begin();
+}
+
+void LinuxFileSystem::endRun() {
+  oldVersionRule_ = OldVersionRule::KeepOrRefuse;
+  runOutputs_.end();
 }
 
 FileSystem& RealFileSystem() {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/file_system.h"
+#include "platform/run_outputs.h"
 
 namespace quillorn {
 
@@ -23,11 +24,14 @@ class LinuxFileSystem : public FileSystem {
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;
   void setOldVersionRule(OldVersionRule rule) override { oldVersionRule_ = rule; }
+  void beginRun() override;
+  void endRun() override;
   bool allowsConcurrentUse() const override { return true; }
 
  private:
   // Read by the workers that write outputs ahead, set by the run's thread.
   std::atomic<OldVersionRule> oldVersionRule_{OldVersionRule::KeepOrRefuse};
+  RunOutputs runOutputs_;
 };
 
 // The largest file, in bytes, whose text the program may hold in memory

@@ -288,6 +288,26 @@ TEST_F(BatchModeTest, OutputsWhoseOldVersionNoTrashCanKeepAreReplacedOnlyWithNoT
   qputenv("XDG_DATA_HOME", saved);
 }
 
+// Two sources with one output name: the later one wins, and the earlier
+// one's fresh result is not sent to the trash as if it were the user's old
+// output; the output that was there before the run is.
+TEST_F(BatchModeTest, AnOutputReplacedLaterInTheSameRunLeavesOnlyTheOldOneInTheTrash) {
+  TempFolder data_home;
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", data_home.path().toLocal8Bit());
+  const QString twin = in.write(QStringLiteral("notes.log"), "twin");
+  out.write("notes.txt", "before the run");
+
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {notes, twin}), kExitAllWritten);
+
+  EXPECT_EQ(output("notes.txt"), "> twin");
+  const QDir trash(data_home.file("Trash/files"));
+  const QStringList kept = trash.entryList(QDir::Files | QDir::Hidden);
+  ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+  EXPECT_EQ(TempFolder::read(trash.filePath(kept[0])), "before the run");
+  qputenv("XDG_DATA_HOME", saved);
+}
+
 // On a terminal each file redraws one line in place, and the line is erased
 // before anything else is printed; elsewhere there is no progress at all.
 TEST_F(BatchModeTest, ProgressIsDrawnInPlaceOnlyOnATerminal) {
