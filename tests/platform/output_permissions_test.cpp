@@ -204,11 +204,14 @@ TEST_P(OrdinaryWriterTest, KeepsWhatAnOrdinaryUserMaySet) {
 
   const int outcome = ExitCodeInChild([&] {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return kCannotSetUp;
+    // A root folder closed to other users (a scratch chroot) keeps them out
+    // of every test folder.
+    if (::access(Native(shared).constData(), X_OK) != 0) return kCannotSetUp;
     qputenv("XDG_DATA_HOME", Native(data_home));
     return WriteAndTell(out, "new");
   });
 
-  ASSERT_NE(outcome, kCannotSetUp);
+  if (outcome == kCannotSetUp) GTEST_SKIP() << "another user cannot act in the test folder here";
   EXPECT_EQ(outcome, kWritten);
   EXPECT_EQ(TempFolder::read(out), QByteArray("new"));
   EXPECT_EQ(AttributeOf(out, "system.posix_acl_access"), acl);
