@@ -151,6 +151,29 @@ QString DecodeUtf16Le(QByteArrayView bytes) {
   return text;
 }
 
+int Utf8SequenceAt(QByteArrayView bytes, qsizetype at, char32_t& code) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+  if (p[0] < 0x80) {
+    code = p[0];
+    return 1;
+  }
+  return ValidSequence(p, bytes.size() - at, code);
+}
+
+bool StartsCharacter(QByteArrayView bytes, qsizetype at) {
+  if (at <= 0 || at >= bytes.size()) return true;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (!IsContinuation(p[at])) return true;
+  // Only the nearest byte before that is no continuation can begin a
+  // sequence that reaches at; a sequence is at most four bytes long.
+  for (qsizetype back = 1; back <= 3 && back <= at; ++back) {
+    if (IsContinuation(p[at - back])) continue;
+    char32_t code = 0;
+    return ValidSequence(p + at - back, bytes.size() - (at - back), code) <= back;
+  }
+  return true;
+}
+
 bool IsRawByteUnit(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
 
 }  // namespace quillorn

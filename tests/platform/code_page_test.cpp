@@ -63,6 +63,32 @@ TEST(CodePage, Utf16LeEvenLengthIsTakenAsWholeCodeUnits) {
   EXPECT_EQ(DecodeUtf16Le(QByteArray("\xff\xfe" "a\0\x3d\xd8", 6)), QStringView(u"\xFEFF" "a\xD83D").toString());
 }
 
+// Where a match may begin or end: never inside a valid multi-byte
+// sequence, anywhere else, raw bytes included.
+TEST(CodePage, CharacterEdgesAreNeverInsideAValidSequence) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    qsizetype at;
+    bool edge;
+  };
+  const Case cases[] = {
+      {"start", "\xc3\xa9", 0, true},
+      {"end", "\xc3\xa9", 2, true},
+      {"inside a two-byte character", "\xc3\xa9", 1, false},
+      {"inside a four-byte character, last byte", "\xf0\x9f\x92\x80", 3, false},
+      {"inside a four-byte character, second byte", "\xf0\x9f\x92\x80", 1, false},
+      {"after a four-byte character", "\xf0\x9f\x92\x80\x80", 4, true},
+      {"a continuation byte on its own", "a\x80", 1, true},
+      {"after a truncated sequence", "\xe2\x82x", 2, true},
+      {"inside a truncated sequence's bytes", "\xe2\x82\x80", 2, false},
+      {"an encoded surrogate is raw bytes", "\xed\xa0\x80", 1, true},
+      {"an overlong form is raw bytes", "\xc0\xaf", 1, true},
+      {"continuations beyond a sequence's length", "\xc3\xa9\xa9", 2, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StartsCharacter(c.bytes, c.at), c.edge) << c.what;
+}
+
 TEST(CodePage, CleanTextHasNoLoneSurrogates) {
   EXPECT_TRUE(EncodesAsCleanUtf8(QStringView(u"ä😀").toString()));
   EXPECT_FALSE(EncodesAsCleanUtf8(QStringView(u"\xDC80").toString()));
