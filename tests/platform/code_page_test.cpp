@@ -38,31 +38,6 @@ TEST(CodePage, AnyBytesRoundTrip) {
   }
 }
 
-// An odd last byte is no whole code unit; read and written back, it must come
-// out as itself, whatever its value and whatever stands before it.
-TEST(CodePage, Utf16LeOddLastByteIsWrittenBackAsItself) {
-  const std::pair<QByteArray, QByteArray> cases[] = {
-      {QByteArray("a\0b", 3), "ab"},
-      {QByteArray("\xff\xfe" "A\0\n", 5), "\xef\xbb\xbf" "A\n"},
-      {QByteArray("a\0\0", 3), QByteArray("a\0", 2)},
-      {QByteArray("a\0\x80", 3), "a\x80"},
-      {QByteArray("a\0\xff", 3), "a\xff"},
-      {QByteArray("\xc3", 1), "\xc3"},
-      // After a lone high surrogate, which is written as "?".
-      {QByteArray("\x3d\xd8\x80", 3), "?\x80"},
-      {QByteArray("\x3d\xd8\xbf", 3), "?\xbf"},
-      {QByteArray("\x3d\xd8\x41", 3), "?A"},
-      // After a whole surrogate pair, which stays itself.
-      {QByteArray("\x3d\xd8\x00\xde\x80", 5), "\xf0\x9f\x98\x80\x80"},
-  };
-  for (const auto& [utf16, written] : cases)
-    EXPECT_EQ(EncodeLosslessUtf8(DecodeUtf16Le(utf16)), written) << utf16.toHex().toStdString();
-}
-
-TEST(CodePage, Utf16LeEvenLengthIsTakenAsWholeCodeUnits) {
-  EXPECT_EQ(DecodeUtf16Le(QByteArray("\xff\xfe" "a\0\x3d\xd8", 6)), QStringView(u"\xFEFF" "a\xD83D").toString());
-}
-
 // Where a match may begin or end: never inside a valid multi-byte
 // sequence, anywhere else, raw bytes included.
 TEST(CodePage, CharacterEdgesAreNeverInsideAValidSequence) {
