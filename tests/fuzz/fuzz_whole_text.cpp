@@ -4,11 +4,12 @@
 //    it is written unchanged;
 //  - on a UTF-8 source, the rule on bytes, the rule on tokens and (for
 //    texts of clean UTF-8) the rule in pieces give the same bytes;
-//  - on a UTF-16 source, the rule on tokens gives what the rule on bytes
-//    and in pieces give for the same text with each lone half and the odd
-//    last byte stood in for by a private-use character that nothing else
-//    holds, put back afterwards: so lone halves and odd bytes are matched
-//    by nothing, paired with nothing, and stay where they were.
+//  - on a UTF-16 source, decoded here once more with each lone half and the
+//    odd last byte stood in for by a private-use character that nothing
+//    else holds, the program's own reading writes what that text gives with
+//    the stand-ins put back, and the rule on tokens gives what the rule on
+//    bytes and in pieces give for it: so lone halves and odd bytes are
+//    matched by nothing, paired with nothing, and stay where they were.
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,22 +53,37 @@ bool CleanUtf8(const QByteArray& bytes) {
   return true;
 }
 
-// The same text with each lone half and the odd byte stood in for, or
-// nothing when the text or the typed texts could hold a stand-in already.
-std::optional<TokenText> StoodIn(const TokenText& text, const RuleBytes& texts, unsigned char& odd) {
-  std::u32string tokens(text.view());
-  for (char32_t& t : tokens) {
-    if (t == kHalfStandIn || t == kOddStandIn) return std::nullopt;
-    if (t == token::kLoneHalf) t = kHalfStandIn;
-    if (t >= token::kOddByte) {
-      odd = static_cast<unsigned char>(t - token::kOddByte);
-      t = kOddStandIn;
+// A UTF-16 source decoded here, apart from the program's own decoding, as
+// UTF-8 bytes with each lone half and the odd byte stood in for; nothing
+// when the source or the typed texts could hold a stand-in already.
+std::optional<QByteArray> StoodIn(const QByteArray& source, bool big_endian, const RuleBytes& texts,
+                                  unsigned char& odd) {
+  const auto* in = reinterpret_cast<const unsigned char*>(source.constData());
+  auto unit = [&](qsizetype i) -> char32_t {
+    return big_endian ? in[2 * i] << 8 | in[2 * i + 1] : in[2 * i] | in[2 * i + 1] << 8;
+  };
+  auto high = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  auto low = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  std::u32string text;
+  const qsizetype units = source.size() / 2;
+  for (qsizetype i = 0; i < units; ++i) {
+    const char32_t u = unit(i);
+    if (high(u) && i + 1 < units && low(unit(i + 1))) {
+      text += 0x10000 + ((u - 0xD800) << 10) + (unit(++i) - 0xDC00);
+    } else if (u == kHalfStandIn || u == kOddStandIn) {
+      return std::nullopt;
+    } else {
+      text += high(u) || low(u) ? kHalfStandIn : u;
     }
+  }
+  if (source.size() % 2) {
+    odd = in[source.size() - 1];
+    text += kOddStandIn;
   }
   // A typed 0xEE could make a stand-in's bytes together with what follows.
   for (const QByteArray* typed : {&texts.text, &texts.find, &texts.replaceWith})
     if (typed->contains('\xEE')) return std::nullopt;
-  return TokenText(std::move(tokens));
+  return BytesOfTokens(TokenText(std::move(text)));
 }
 
 QByteArray PutBack(QByteArray bytes, unsigned char odd) {
@@ -125,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TokenText tokens = utf16 ? DecodeUtf16Tokens(source, big_endian) : TokensOfBytes(source);
   const QByteArray written = BytesOfTokens(tokens);
   unsigned char odd = 0;
-  const std::optional<TokenText> stood_in = StoodIn(tokens, texts, odd);
+  const std::optional<QByteArray> stood_in = utf16 ? StoodIn(source, big_endian, texts, odd) : std::nullopt;
+  if (stood_in) FUZZ_CHECK(PutBack(*stood_in, odd) == written);
   for (const OperationRow& row : OperationTable()) {
     const QByteArray result = OnTokens(row.id, tokens, texts);
     if (row.roles.find && !texts.find.isEmpty() && !written.contains(texts.find))
@@ -133,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!utf16) {
       FUZZ_CHECK(OnBytes(row.id, source, texts, piece_size) == result);
     } else if (stood_in) {
-      FUZZ_CHECK(PutBack(OnBytes(row.id, BytesOfTokens(*stood_in), texts, piece_size), odd) == result);
+      FUZZ_CHECK(PutBack(OnBytes(row.id, *stood_in, texts, piece_size), odd) == result);
     }
   }
   return 0;
