@@ -46,7 +46,10 @@ qsizetype StartOfPossibleOccurrence(QByteArrayView text, QByteArrayView find, qs
 class ReplaceAllRule : public PiecewiseRule {
  public:
   ReplaceAllRule(QByteArray head, QByteArray find, QByteArray by)
-      : head_(std::move(head)), find_(std::move(find)), by_(std::move(by)), started_(head_.isEmpty()) {}
+      : head_(std::move(head)),
+        find_(std::move(find)),
+        by_(std::move(by)),
+        started_(head_.isEmpty()) {}
 
   void feed(QByteArrayView piece, PieceWriter& out) override {
     if (!started_) return open(piece, out);

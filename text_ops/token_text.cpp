@@ -76,10 +76,14 @@ QByteArray BytesOfTokens(const TokenText& text) {
   QByteArray out;
   out.reserve(size);
   for (const Token token : text.view()) {
-    if (token == token::kLoneHalf) out.append('?');
-    else if (token >= token::kOddByte) out.append(char(token - token::kOddByte));
-    else if (token >= token::kRawByte) out.append(char(token - token::kRawByte));
-    else AppendUtf8(out, token);
+    if (token == token::kLoneHalf)
+      out.append('?');
+    else if (token >= token::kOddByte)
+      out.append(char(token - token::kOddByte));
+    else if (token >= token::kRawByte)
+      out.append(char(token - token::kRawByte));
+    else
+      AppendUtf8(out, token);
   }
   return out;
 }

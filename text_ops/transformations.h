@@ -77,7 +77,8 @@ struct TextUnits<QByteArray> {
   // Position of needle in text at or after from where it begins and ends at
   // a character's edge, or -1.
   static qsizetype find(const QByteArray& text, const QByteArray& needle, qsizetype from) {
-    for (qsizetype at = FindBytes(text, needle, from); at >= 0; at = FindBytes(text, needle, at + 1))
+    for (qsizetype at = FindBytes(text, needle, from); at >= 0;
+         at = FindBytes(text, needle, at + 1))
       if (StartsCharacter(text, at) && StartsCharacter(text, at + needle.size())) return at;
     return -1;
   }

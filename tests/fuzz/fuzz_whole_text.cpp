@@ -38,7 +38,8 @@ QByteArray OnTokens(OperationId id, const TokenText& text, const RuleBytes& text
   return BytesOfTokens(RowOf(id).wholeTokens(text, TokensOf(texts)));
 }
 
-QByteArray InPieces(OperationId id, const RuleBytes& texts, const QByteArray& text, qsizetype piece_size) {
+QByteArray InPieces(OperationId id, const RuleBytes& texts, const QByteArray& text,
+                    qsizetype piece_size) {
   testing::MemorySource source(text);
   testing::MemoryOutput output;
   TransformInPieces(id, texts, source, ReadFirstPiece(source, piece_size), output, piece_size);
@@ -93,7 +94,8 @@ QByteArray PutBack(QByteArray bytes, unsigned char odd) {
 }
 
 // The rule on bytes and, for texts of clean UTF-8, in pieces.
-QByteArray OnBytes(OperationId id, const QByteArray& text, const RuleBytes& texts, qsizetype piece_size) {
+QByteArray OnBytes(OperationId id, const QByteArray& text, const RuleBytes& texts,
+                   qsizetype piece_size) {
   const QByteArray whole = TransformBytes(id, text, texts);
   if (CleanUtf8(texts.text) && CleanUtf8(texts.find) && CleanUtf8(texts.replaceWith))
     FUZZ_CHECK(InPieces(id, texts, text, piece_size) == whole);
@@ -141,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TokenText tokens = utf16 ? DecodeUtf16Tokens(source, big_endian) : TokensOfBytes(source);
   const QByteArray written = BytesOfTokens(tokens);
   unsigned char odd = 0;
-  const std::optional<QByteArray> stood_in = utf16 ? StoodIn(source, big_endian, texts, odd) : std::nullopt;
+  const std::optional<QByteArray> stood_in =
+      utf16 ? StoodIn(source, big_endian, texts, odd) : std::nullopt;
   if (stood_in) FUZZ_CHECK(PutBack(*stood_in, odd) == written);
   for (const OperationRow& row : OperationTable()) {
     const QByteArray result = OnTokens(row.id, tokens, texts);

@@ -13,7 +13,9 @@
 namespace quillorn {
 namespace {
 
-QByteArray WrittenLe(const QByteArray& utf16) { return BytesOfTokens(DecodeUtf16Tokens(utf16, false)); }
+QByteArray WrittenLe(const QByteArray& utf16) {
+  return BytesOfTokens(DecodeUtf16Tokens(utf16, false));
+}
 
 // An odd last byte is no whole code unit; read and written back, it must come
 // out as itself, whatever its value and whatever stands before it; a lone
@@ -21,7 +23,11 @@ QByteArray WrittenLe(const QByteArray& utf16) { return BytesOfTokens(DecodeUtf16
 TEST(Utf16Tokens, LoneHalvesAreQuestionMarksAndAnOddLastByteIsItself) {
   const std::pair<QByteArray, QByteArray> cases[] = {
       {QByteArray("a\0b", 3), "ab"},
-      {QByteArray("\xff\xfe" "A\0\n", 5), "\xef\xbb\xbf" "A\n"},
+      {QByteArray("\xff\xfe"
+                  "A\0\n",
+                  5),
+       "\xef\xbb\xbf"
+       "A\n"},
       {QByteArray("a\0\0", 3), QByteArray("a\0", 2)},
       {QByteArray("a\0\x80", 3), "a\x80"},
       {QByteArray("a\0\xff", 3), "a\xff"},
@@ -44,7 +50,8 @@ TEST(Utf16Tokens, LoneHalvesAreQuestionMarksAndAnOddLastByteIsItself) {
 
 TEST(Utf16Tokens, BigEndianUnitsAreReadHighByteFirst) {
   EXPECT_EQ(BytesOfTokens(DecodeUtf16Tokens(QByteArray("\xfe\xff\0a\0b", 6), true)),
-            QByteArray("\xef\xbb\xbf" "ab"));
+            QByteArray("\xef\xbb\xbf"
+                       "ab"));
   EXPECT_EQ(BytesOfTokens(DecodeUtf16Tokens(QByteArray("\xd8\x3d\xde\x00\xdc\x80\x41", 7), true)),
             QByteArray("\xf0\x9f\x98\x80?\x41"));
 }
@@ -61,14 +68,19 @@ TEST(Utf16Tokens, LoneHalvesAndOddBytesAreNoTokenATypedTextHas) {
     QByteArray typed(int(random() % 8), Qt::Uninitialized);
     for (char& b : typed) b = char(random() % 2 ? 0x80 + random() % 0x80 : random() % 256);
     const TokenText tokens = TokensOfBytes(typed);
-    for (const Token t : tokens.view()) ASSERT_LT(t, token::kLoneHalf) << typed.toHex().toStdString();
+    for (const Token t : tokens.view())
+      ASSERT_LT(t, token::kLoneHalf) << typed.toHex().toStdString();
   }
 }
 
 TEST(Utf16Tokens, TypedBytesAreCharactersAndRawBytesAndWrittenBackUnchanged) {
   const TokenText typed = TokensOfBytes("a\xc3\xa9\x80\xf0\x9f\x92\x80\xed\xa0\x80");
-  const std::u32string expected{U'a', U'\u00e9', token::kRawByte + 0x80, U'\U0001F480',
-                                token::kRawByte + 0xed, token::kRawByte + 0xa0,
+  const std::u32string expected{U'a',
+                                U'\u00e9',
+                                token::kRawByte + 0x80,
+                                U'\U0001F480',
+                                token::kRawByte + 0xed,
+                                token::kRawByte + 0xa0,
                                 token::kRawByte + 0x80};
   EXPECT_EQ(typed.view(), expected);
   std::mt19937 random(9);
@@ -83,7 +95,10 @@ TEST(Utf16Tokens, TypedBytesAreCharactersAndRawBytesAndWrittenBackUnchanged) {
 // written as; a lone half and an odd byte that a removal brings together
 // stay two.
 TEST(Utf16Tokens, RulesMatchNeitherLoneHalvesNorOddBytes) {
-  const TokenText text = DecodeUtf16Tokens(QByteArray("?\0\x3d\xd8" "a\0\x80", 7), false);
+  const TokenText text = DecodeUtf16Tokens(QByteArray("?\0\x3d\xd8"
+                                                      "a\0\x80",
+                                                      7),
+                                           false);
   EXPECT_EQ(CountOccurrences(text, TokensOfBytes("?")), 1);
   EXPECT_EQ(BytesOfTokens(ReplaceAll(text, TokensOfBytes("a"), TokenText())), QByteArray("??\x80"));
   EXPECT_EQ(CountOccurrences(text, TokensOfBytes("\x80")), 0);
