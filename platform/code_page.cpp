@@ -133,22 +133,27 @@ bool EncodesAsCleanUtf8(QStringView text) {
   return true;
 }
 
-QString DecodeUtf16Le(QByteArrayView bytes) {
-  const qsizetype n = bytes.size();
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  QString text(n / 2 + n % 2, Qt::Uninitialized);
-  auto* out = reinterpret_cast<char16_t*>(text.data());
-  for (qsizetype k = 0; k + 1 < n; k += 2) out[k / 2] = char16_t(in[k] | (in[k + 1] << 8));
-  if (n % 2) {
-    // The odd last byte must encode back to itself. Below 0x80 it is its own
-    // character; above, a raw-byte unit, which is a low surrogate and would
-    // pair with a lone high surrogate just before it. That one is written as
-    // "?" in any case, so it is read as "?" here.
-    const unsigned char last = in[n - 1];
-    out[n / 2] = last < 0x80 ? char16_t(last) : char16_t(kRawByteBase + last);
-    if (last >= 0x80 && n >= 3 && IsHighSurrogate(out[n / 2 - 1])) out[n / 2 - 1] = u'?';
+int Utf8SequenceAt(QByteArrayView bytes, qsizetype at, char32_t& code) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+  if (p[0] < 0x80) {
+    code = p[0];
+    return 1;
   }
-  return text;
+  return ValidSequence(p, bytes.size() - at, code);
+}
+
+bool StartsCharacter(QByteArrayView bytes, qsizetype at) {
+  if (at <= 0 || at >= bytes.size()) return true;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (!IsContinuation(p[at])) return true;
+  // Only the nearest byte before that is no continuation can begin a
+  // sequence that reaches at; a sequence is at most four bytes long.
+  for (qsizetype back = 1; back <= 3 && back <= at; ++back) {
+    if (IsContinuation(p[at - back])) continue;
+    char32_t code = 0;
+    return ValidSequence(p + at - back, bytes.size() - (at - back), code) <= back;
+  }
+  return true;
 }
 
 bool IsRawByteUnit(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }

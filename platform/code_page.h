@@ -22,11 +22,16 @@ QByteArray EncodeLosslessUtf8(QStringView text);
 // and none stands for a raw byte.
 bool EncodesAsCleanUtf8(QStringView text);
 
-// Decodes UTF-16 little-endian code units from raw bytes. A final odd byte is
-// kept so that EncodeLosslessUtf8 writes it back as itself: below 0x80 as that
-// character, else as U+DC00 + byte; a lone high surrogate right before such a
-// raw unit reads as "?" (what it is written as anyway), so the two never pair.
-QString DecodeUtf16Le(QByteArrayView bytes);
+// The length of the valid UTF-8 sequence at bytes[at] (a character below
+// 0x80 is one byte long) and its code point in code, or 0 when the byte there
+// begins no valid sequence and so stands for itself.
+int Utf8SequenceAt(QByteArrayView bytes, qsizetype at, char32_t& code);
+
+// True when at is no place inside a valid multi-byte sequence: a character,
+// or a byte that is not valid UTF-8, begins there, or at is an end of bytes.
+// A match that begins and ends at such places is made of whole characters
+// and whole invalid bytes, however the bytes before and after it read.
+bool StartsCharacter(QByteArrayView bytes, qsizetype at);
 
 // True for a code unit that stands for a raw byte that was not valid UTF-8.
 bool IsRawByteUnit(char16_t unit);

@@ -15,8 +15,8 @@ qsizetype LineCount(const Str& text) {
   return CountOccurrences(text, Str(1, TextUnits<Str>::kLf)) + 1;
 }
 
-// Str is the decoded text or, for a UTF-8 source, its raw bytes; both give
-// the same counts (see transformations.h), the bytes without decoding.
+// Str is a source's tokens or, for a UTF-8 source, its raw bytes; the needle
+// matches each as the rules match it (see transformations.h).
 template <class Str>
 qsizetype Count(ChangesCounted counted, const Str& text, const Str& needle) {
   switch (counted) {
@@ -30,16 +30,17 @@ qsizetype Count(ChangesCounted counted, const Str& text, const Str& needle) {
 }  // namespace
 
 qsizetype CountChanges(const Operation& operation, const QString& text) {
-  return Count<QString>(RowOf(operation).counted, text, TextsOf(operation).find);
+  return Count<QByteArray>(RowOf(operation).counted, EncodeLosslessUtf8(text),
+                           EncodeLosslessUtf8(TextsOf(operation).find));
 }
 
 qsizetype CountChangesInFile(FileSystem& files, const Operation& operation,
                              const QString& source_path) {
   const SourceText source = ReadSourceText(files, source_path);
-  const QString needle = TextsOf(operation).find;
-  if (!source.utf16Mode && EncodesAsCleanUtf8(needle))
-    return Count<QByteArray>(RowOf(operation).counted, source.rawBytes, EncodeLosslessUtf8(needle));
-  return CountChanges(operation, source.decoded());
+  const ChangesCounted counted = RowOf(operation).counted;
+  const QByteArray needle = EncodeLosslessUtf8(TextsOf(operation).find);
+  if (source.utf16Mode) return Count<TokenText>(counted, source.utf16Text, TokensOfBytes(needle));
+  return Count<QByteArray>(counted, source.rawBytes, needle);
 }
 
 }  // namespace quillorn

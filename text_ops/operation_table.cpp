@@ -27,7 +27,7 @@ OperationRow Row(QLatin1StringView name, QLatin1StringView help, const char16_t*
           steps,
           counted,
           std::is_same_v<Rule, rule::PrependLineBreak>,
-          &Rule::template whole<QString>,
+          &Rule::template whole<TokenText>,
           &Rule::template whole<QByteArray>,
           &Rule::inPieces,
           &Make<O>};

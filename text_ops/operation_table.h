@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "text_ops/operation_types.h"
+#include "text_ops/token_text.h"
 
 namespace quillorn {
 
@@ -64,7 +65,7 @@ struct OperationRow {
   ChangesCounted counted;
   // The rule in pieces needs the source's first line break before it starts.
   bool looksForFirstBreak;
-  QString (*wholeText)(const QString& text, const RoleTexts<QString>& texts);
+  TokenText (*wholeTokens)(const TokenText& text, const RoleTexts<TokenText>& texts);
   QByteArray (*wholeBytes)(const QByteArray& text, const RoleTexts<QByteArray>& texts);
   std::unique_ptr<PiecewiseRule> (*inPieces)(const RoleTexts<QByteArray>& texts,
                                              const QByteArray& first_break);

@@ -22,6 +22,18 @@ RuleBytes BytesOf(const OperationTexts& t) {
   return {EncodeLosslessUtf8(t.text), EncodeLosslessUtf8(t.find), EncodeLosslessUtf8(t.replaceWith)};
 }
 
+RoleTexts<TokenText> TokensOf(const RuleBytes& t) {
+  return {TokensOfBytes(t.text), TokensOfBytes(t.find), TokensOfBytes(t.replaceWith)};
+}
+
+// The rule applied to a source read in UTF-16 mode, as the bytes it is
+// written as. The source's tokens go before the result is encoded.
+QByteArray TransformTokens(OperationId id, TokenText text, const OperationTexts& texts) {
+  const TokenText result = RowOf(id).wholeTokens(text, TokensOf(BytesOf(texts)));
+  text = TokenText();
+  return BytesOfTokens(result);
+}
+
 // A source stream whose failures name the source.
 class NamedSource : public SourceStream {
  public:
@@ -66,23 +78,18 @@ SourcePermissions PermissionsOf(FileSystem& files, const QString& source_path) {
 }
 
 // Reads the source whole and writes the result whole: the path of sources
-// in UTF-16 mode and of texts that do not encode as clean UTF-8, whose
-// rules need the decoded text.
+// in UTF-16 mode and of texts that do not encode as clean UTF-8, which the
+// rules in pieces do not take.
 void ApplyToWholeText(FileSystem& files, const Operation& operation, const QString& source_path,
                       const QString& output, SourcePermissions permissions) {
   const OperationTexts texts = TextsOf(operation);
   SourceText source = NamingPath(source_path, PathRole::Source,
                                  [&] { return ReadSourceText(files, source_path); });
-  if (!source.utf16Mode && AllCleanUtf8(texts)) {
-    const QByteArray result = TransformBytes(IdOf(operation), source.rawBytes, BytesOf(texts));
-    source.rawBytes.clear();
-    WriteOutput(files, output, result, permissions);
-    return;
-  }
-  const QString text = source.decoded();
+  const QByteArray result =
+      source.utf16Mode ? TransformTokens(IdOf(operation), std::move(source.utf16Text), texts)
+                       : TransformBytes(IdOf(operation), source.rawBytes, BytesOf(texts));
   source = SourceText();
-  const QString result = TransformText(operation, text);
-  NamingPath(output, PathRole::Output, [&] { WriteWholeText(files, output, result, permissions); });
+  WriteOutput(files, output, result, permissions);
 }
 
 // The source open for reading piece by piece; nothing when it does not
@@ -103,7 +110,9 @@ std::unique_ptr<SourceStream> OpenExistingSource(FileSystem& files, const QStrin
 }  // namespace
 
 QString TransformText(const Operation& operation, const QString& text) {
-  return RowOf(operation).wholeText(text, TextsOf(operation));
+  const QByteArray result =
+      TransformBytes(IdOf(operation), EncodeLosslessUtf8(text), BytesOf(TextsOf(operation)));
+  return DecodeLosslessUtf8(result);
 }
 
 void ApplyOperation(FileSystem& files, const Operation& operation, const QString& source_path,

@@ -13,7 +13,8 @@ namespace quillorn {
 
 class FileSystem;
 
-// The rule of one operation applied to a text.
+// The rule of one operation applied to a text in the code page
+// (platform/code_page.h), as the bytes it stands for.
 QString TransformText(const Operation& operation, const QString& text);
 
 // Applies an operation to one file: reads the source, applies the rule and

@@ -46,10 +46,13 @@ qsizetype StartOfPossibleOccurrence(QByteArrayView text, QByteArrayView find, qs
 class ReplaceAllRule : public PiecewiseRule {
  public:
   ReplaceAllRule(QByteArray head, QByteArray find, QByteArray by)
-      : head_(std::move(head)), find_(std::move(find)), by_(std::move(by)) {}
+      : head_(std::move(head)),
+        find_(std::move(find)),
+        by_(std::move(by)),
+        started_(head_.isEmpty()) {}
 
   void feed(QByteArrayView piece, PieceWriter& out) override {
-    start(out);
+    if (!started_) return open(piece, out);
     if (find_.isEmpty()) return out.put(piece);
     if (held_.isEmpty()) return scan(piece, out);
     held_.append(piece);
@@ -58,17 +61,32 @@ class ReplaceAllRule : public PiecewiseRule {
   }
 
   void finish(PieceWriter& out) override {
-    start(out);
+    if (!started_) start(out);
     out.put(held_);
     held_.clear();
   }
 
  private:
-  void start(PieceWriter& out) {
-    if (started_) return;
-    started_ = true;
-    out.put(head_);
+  // Until the head is out, the first bytes are held back as long as they
+  // may still become a byte-order mark, which goes before the head.
+  void open(QByteArrayView piece, PieceWriter& out) {
+    if (opening_.isEmpty() && piece.size() >= kMark.size()) return start(piece, out);
+    opening_.append(piece);
+    if (opening_.size() < kMark.size() && kMark.startsWith(opening_)) return;
+    const QByteArray opening = std::exchange(opening_, QByteArray());
+    start(opening, out);
   }
+
+  void start(QByteArrayView opening, PieceWriter& out) {
+    started_ = true;
+    const qsizetype mark = opening.startsWith(kMark) ? kMark.size() : 0;
+    out.put(opening.first(mark));
+    out.put(head_);
+    feed(opening.sliced(mark), out);
+  }
+  void start(PieceWriter& out) { start(std::exchange(opening_, QByteArray()), out); }
+
+  static constexpr QByteArrayView kMark{"\xEF\xBB\xBF"};
 
   // Emits text with its whole occurrences replaced and holds back a tail
   // that may be the start of an occurrence.
@@ -88,7 +106,8 @@ class ReplaceAllRule : public PiecewiseRule {
   QByteArray find_;
   QByteArray by_;
   QByteArray held_;
-  bool started_ = false;
+  QByteArray opening_;
+  bool started_;
 };
 
 class LineEndsRule : public PiecewiseRule {

@@ -56,7 +56,9 @@ class PiecewiseRule {
 
 // head + ReplaceAll(text, find, by): every leftmost occurrence of find,
 // case-sensitive and never overlapping, replaced by by. An empty find
-// copies the text.
+// copies the text. A head goes after a byte-order mark that begins the
+// text, which stays first; the rules with a head look for LF or nothing,
+// so the mark is never part of an occurrence.
 std::unique_ptr<PiecewiseRule> ReplaceAllInPieces(QByteArray head, QByteArray find, QByteArray by);
 
 // x before every line break (before the CR of a CR LF, before a lone LF) and

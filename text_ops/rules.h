@@ -1,12 +1,11 @@
 #pragma once
 
 // The rule of each operation, in two forms: on a whole text, as one template
-// for decoded text (QString) and for the raw bytes of a UTF-8 source
-// (QByteArray), and on bytes that arrive piece by piece. Both forms give the
-// same bytes (text_ops/transformations.h, text_ops/piecewise_rules.h).
+// for a source read in UTF-16 mode (TokenText) and for the raw bytes of a
+// UTF-8 source (QByteArray), and on bytes that arrive piece by piece. Both
+// forms give the same bytes (text_ops/transformations.h, text_ops/piecewise_rules.h).
 
 #include <QByteArray>
-#include <QString>
 #include <memory>
 
 #include "text_ops/operation_types.h"
@@ -60,7 +59,7 @@ struct InsertAfterEach {
 struct PrependText {
   template <class Str>
   static Str whole(const Str& text, const RoleTexts<Str>& t) {
-    return Concatenated(t.text, text);
+    return HeadAfterMark(t.text, text);
   }
   static std::unique_ptr<PiecewiseRule> inPieces(const Bytes& t, const QByteArray&) {
     return ReplaceAllInPieces(t.text, {}, {});
@@ -72,7 +71,7 @@ struct PrependText {
 struct PrependLineBreak {
   template <class Str>
   static Str whole(const Str& text, const RoleTexts<Str>&) {
-    return Concatenated(FirstLineBreakOf(text), text);
+    return HeadAfterMark(FirstLineBreakOf(text), text);
   }
   static std::unique_ptr<PiecewiseRule> inPieces(const Bytes&, const QByteArray& first_break) {
     return ReplaceAllInPieces(first_break, {}, {});

@@ -1,13 +1,12 @@
 #include "text_ops/text_file.h"
 
-#include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/path_tests.h"
 
 namespace quillorn {
 
-QString SourceText::decoded() const { return utf16Mode ? utf16Text : DecodeLosslessUtf8(rawBytes); }
+QByteArray SourceText::written() const { return utf16Mode ? BytesOfTokens(utf16Text) : rawBytes; }
 
 bool StartsInUtf16Mode(QByteArrayView bytes) {
   if (bytes.isEmpty()) return false;
@@ -36,16 +35,11 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
   }
   if (StartsInUtf16Mode(bytes)) {
     source.utf16Mode = true;
-    source.utf16Text = DecodeUtf16Le(bytes);
+    source.utf16Text = DecodeUtf16Tokens(bytes, bytes.startsWith("\xFE\xFF"));
   } else {
     source.rawBytes = std::move(bytes);
   }
   return source;
-}
-
-void WriteWholeText(FileSystem& files, const QString& path, const QString& text,
-                    SourcePermissions source) {
-  files.writeWholeFile(path, EncodeLosslessUtf8(text), source);
 }
 
 }  // namespace quillorn

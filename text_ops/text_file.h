@@ -5,17 +5,19 @@
 #include <QString>
 
 #include "platform/file_system.h"
+#include "text_ops/token_text.h"
 
 namespace quillorn {
 
 // A source file as read: the raw bytes of a file read in the code page
-// (ANSI mode), or the code units of a file read in UTF-16 mode.
+// (ANSI mode), or the tokens of a file read in UTF-16 mode.
 struct SourceText {
   bool utf16Mode = false;
   QByteArray rawBytes;  // ANSI mode
-  QString utf16Text;     // UTF-16 mode
+  TokenText utf16Text;  // UTF-16 mode
 
-  QString decoded() const;
+  // What the source is written as when an operation changes nothing.
+  QByteArray written() const;
 };
 
 // The text that stands for the content of a zero-length file.
@@ -26,14 +28,10 @@ inline const QString kEmptyFileText = QStringLiteral("empty file");
 bool StartsInUtf16Mode(QByteArrayView bytes);
 
 // Reads a source whole. A missing path reads as the empty text, a zero-length
-// file as "empty file". A first byte of 0xFF or 0xFE selects UTF-16
-// little-endian mode (the mark is kept as U+FEFF); otherwise the bytes are in
-// the code page. Failures of reading reach the caller.
+// file as "empty file". A first byte of 0xFF or 0xFE selects UTF-16 mode:
+// big-endian when the file begins with the big-endian mark FE FF, else
+// little-endian; the mark is kept as U+FEFF. Otherwise the bytes are in the
+// code page. Failures of reading reach the caller.
 SourceText ReadSourceText(FileSystem& files, const QString& path);
-
-// Writes text in the code page, replacing the output whole; a new output
-// gets the mode of one made from a source with these permissions.
-void WriteWholeText(FileSystem& files, const QString& path, const QString& text,
-                    SourcePermissions source = std::nullopt);
 
 }  // namespace quillorn

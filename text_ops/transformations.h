@@ -1,12 +1,20 @@
 #pragma once
 
-// The text rules of the seven operations. They work alike on decoded text
-// (QString, UTF-16 code units) and on the raw bytes of a UTF-8 file
-// (QByteArray): UTF-8 is self-synchronising, so a needle made of whole
-// characters matches the bytes exactly where it matches the decoded text.
+// The text rules of the seven operations. They work alike on a source held
+// as tokens (TokenText, a file read in UTF-16 mode) and on the raw bytes of a
+// UTF-8 file (QByteArray). On bytes, a text matches only where it begins and
+// ends at a character's edge, so a text made of whole characters and of bytes
+// that are not valid UTF-8 matches the bytes exactly where it would match
+// their characters, and never part of a character. A needle that is valid
+// UTF-8 never begins or ends inside a character anyway (UTF-8 is
+// self-synchronising), which is why the rules in pieces may look for it
+// without the check.
 //
 // Line breaks: CR LF is one break, a lone LF is one break, a lone CR is an
-// ordinary character. Nothing is ever put between the CR and LF of a break.
+// ordinary character. The line rules put nothing between the CR and LF of a
+// break; a text added before every LF or after every CR does, as asked.
+// What goes before the first line goes after a byte-order mark, which stays
+// first.
 //
 // Every rule counts its insertions first and then fills a result of the exact
 // size, so a large file is held once as source and once as result.
@@ -17,19 +25,26 @@
 #include <QStringView>
 #include <cstring>
 
+#include "platform/code_page.h"
+#include "text_ops/token_text.h"
+
 namespace quillorn {
 
 template <class Str>
 struct TextUnits;
 
 template <>
-struct TextUnits<QString> {
-  using Unit = QChar;
-  static constexpr char16_t kCr = u'\r';
-  static constexpr char16_t kLf = u'\n';
+struct TextUnits<TokenText> {
+  using Unit = Token;
+  static constexpr Token kCr = U'\r';
+  static constexpr Token kLf = U'\n';
   // Position of needle in text at or after from, or -1.
-  static qsizetype find(const QString& text, const QString& needle, qsizetype from) {
-    return QStringView(text).indexOf(QStringView(needle), from);
+  static qsizetype find(const TokenText& text, const TokenText& needle, qsizetype from) {
+    return text.find(needle, from);
+  }
+  // A byte-order mark read in UTF-16 mode is the character U+FEFF.
+  static qsizetype markLength(const TokenText& text) {
+    return !text.isEmpty() && text.at(0) == U'\uFEFF' ? 1 : 0;
   }
 };
 
@@ -59,8 +74,16 @@ struct TextUnits<QByteArray> {
   using Unit = char;
   static constexpr char kCr = '\r';
   static constexpr char kLf = '\n';
+  // Position of needle in text at or after from where it begins and ends at
+  // a character's edge, or -1.
   static qsizetype find(const QByteArray& text, const QByteArray& needle, qsizetype from) {
-    return FindBytes(text, needle, from);
+    for (qsizetype at = FindBytes(text, needle, from); at >= 0;
+         at = FindBytes(text, needle, at + 1))
+      if (StartsCharacter(text, at) && StartsCharacter(text, at + needle.size())) return at;
+    return -1;
+  }
+  static qsizetype markLength(const QByteArray& text) {
+    return text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
   }
 };
 
@@ -125,8 +148,12 @@ Str InsertAtBreaks(const Str& text, const Str& x, bool at_start, Position break_
   const Str lf(1, TextUnits<Str>::kLf);
   const qsizetype breaks = CountOccurrences(text, lf);
   ResultWriter<Str> out(text.size() + (breaks + 1) * x.size());
-  if (at_start) out.put(x);
   qsizetype from = 0;
+  if (at_start) {
+    from = TextUnits<Str>::markLength(text);
+    out.put(text.constData(), from);
+    out.put(x);
+  }
   ForEachOccurrence(text, lf, [&](qsizetype at) {
     const qsizetype insert_at = break_position(at);
     out.put(text.constData() + from, insert_at - from);
@@ -138,7 +165,8 @@ Str InsertAtBreaks(const Str& text, const Str& x, bool at_start, Position break_
   return out.take();
 }
 
-// x at the start of the text and after every break.
+// x at the start of the text (after its byte-order mark) and after every
+// break.
 template <class Str>
 Str AddToLineStarts(const Str& text, const Str& x) {
   return InsertAtBreaks(text, x, true, [](qsizetype lf) { return lf + 1; });
@@ -161,11 +189,14 @@ Str FirstLineBreakOf(const Str& text) {
   return line_break;
 }
 
+// head before the text's first line, after its byte-order mark.
 template <class Str>
-Str Concatenated(const Str& head, const Str& text) {
+Str HeadAfterMark(const Str& head, const Str& text) {
+  const qsizetype mark = TextUnits<Str>::markLength(text);
   ResultWriter<Str> out(head.size() + text.size());
+  out.put(text.constData(), mark);
   out.put(head);
-  out.put(text);
+  out.put(text.constData() + mark, text.size() - mark);
   return out.take();
 }
 

@@ -82,7 +82,8 @@ run_with_samples() {
 }
 
 # Compares every output file with its example file with $2 added at the line
-# starts or ends ($1). Sources in UTF-16 come out in UTF-8, their mark too.
+# starts or ends ($1). Sources in UTF-16 come out in UTF-8, their mark too,
+# and a byte-order mark stays before what goes at the first line's start.
 check_outputs() {
   python3 - "$program_folder/Samples" "$output" "$1" "$2" <<'EOF' || fail "output files differ (see above)"
 import os, re, sys
@@ -92,8 +93,9 @@ for name in sorted(os.listdir(samples)):
     data = open(os.path.join(samples, name), "rb").read()
     utf16 = data[:1] in (b"\xff", b"\xfe")
     text = data.decode("utf-16-le" if utf16 else "latin-1")
+    mark = next((m for m in ("\ufeff", "\xef\xbb\xbf") if text.startswith(m)), "")
     if where == "starts":
-        text = x + text.replace("\n", "\n" + x)
+        text = mark + x + text[len(mark):].replace("\n", "\n" + x)
     else:
         text = re.sub("\r?\n", lambda m: x + m.group(0), text) + x
     expected = text.encode("utf-8" if utf16 else "latin-1")

@@ -1,45 +1,52 @@
-// The line operations on text and on raw bytes against a reference that
+// The line operations on tokens and on raw bytes against a reference that
 // walks the text one character at a time.
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "fuzz_input.h"
 #include "text_ops/operations.h"
+#include "text_ops/token_text.h"
 #include "text_ops/transformations.h"
 
 namespace {
 
-bool BreakAt(const QString& t, qsizetype i) { return t[i] == u'\n'; }
-bool CrOfBreak(const QString& t, qsizetype i) {
-  return t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n';
-}
+using Text = std::u32string;
 
-QString ReferenceLineStarts(const QString& t, const QString& x) {
-  QString r = x;
-  for (qsizetype i = 0; i < t.size(); ++i) {
+bool BreakAt(const Text& t, size_t i) { return t[i] == U'\n'; }
+bool CrOfBreak(const Text& t, size_t i) {
+  return t[i] == U'\r' && i + 1 < t.size() && t[i + 1] == U'\n';
+}
+// A byte-order mark stays before whatever goes before the first line.
+size_t MarkLength(const Text& t) { return !t.empty() && t[0] == U'\uFEFF' ? 1 : 0; }
+
+Text ReferenceLineStarts(const Text& t, const Text& x) {
+  Text r = t.substr(0, MarkLength(t)) + x;
+  for (size_t i = MarkLength(t); i < t.size(); ++i) {
     r += t[i];
     if (BreakAt(t, i)) r += x;
   }
   return r;
 }
 
-QString ReferenceLineEnds(const QString& t, const QString& x) {
-  QString r;
-  for (qsizetype i = 0; i < t.size(); ++i) {
-    const bool lone_lf = BreakAt(t, i) && !(i > 0 && t[i - 1] == u'\r');
+Text ReferenceLineEnds(const Text& t, const Text& x) {
+  Text r;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const bool lone_lf = BreakAt(t, i) && !(i > 0 && t[i - 1] == U'\r');
     if (CrOfBreak(t, i) || lone_lf) r += x;
     r += t[i];
   }
   return r + x;
 }
 
-QString ReferenceLineBreak(const QString& t) {
-  for (qsizetype i = 0; i < t.size(); ++i) {
-    if (CrOfBreak(t, i)) return QStringLiteral("\r\n") + t;
-    if (BreakAt(t, i)) return QStringLiteral("\n") + t;
+Text ReferenceLineBreak(const Text& t) {
+  Text line_break = U"\n";
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (CrOfBreak(t, i)) line_break = U"\r\n";
+    if (CrOfBreak(t, i) || BreakAt(t, i)) break;
   }
-  return QStringLiteral("\n") + t;
+  return t.substr(0, MarkLength(t)) + line_break + t.substr(MarkLength(t));
 }
 
 }  // namespace
@@ -47,19 +54,18 @@ QString ReferenceLineBreak(const QString& t) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillorn;
   const auto f = fuzz::Fields(data, size, 2);
-  const QString& text = f[0];
-  const QString& x = f[1];
-  const QString starts = ReferenceLineStarts(text, x);
-  const QString ends = ReferenceLineEnds(text, x);
-  const QString line_break = ReferenceLineBreak(text);
+  const QByteArray bytes = EncodeLosslessUtf8(f[0]);
+  const QByteArray x_bytes = EncodeLosslessUtf8(f[1]);
+  const TokenText text = TokensOfBytes(bytes);
+  const TokenText x = TokensOfBytes(x_bytes);
+  const TokenText starts(ReferenceLineStarts(Text(text.view()), Text(x.view())));
+  const TokenText ends(ReferenceLineEnds(Text(text.view()), Text(x.view())));
+  const TokenText line_break(ReferenceLineBreak(Text(text.view())));
   FUZZ_CHECK(AddToLineStarts(text, x) == starts);
   FUZZ_CHECK(AddToLineEnds(text, x) == ends);
-  FUZZ_CHECK(Concatenated(FirstLineBreakOf(text), text) == line_break);
-  if (EncodesAsCleanUtf8(x)) {
-    const QByteArray bytes = EncodeLosslessUtf8(text);
-    const QByteArray x_bytes = EncodeLosslessUtf8(x);
-    FUZZ_CHECK(AddToLineStarts(bytes, x_bytes) == EncodeLosslessUtf8(starts));
-    FUZZ_CHECK(AddToLineEnds(bytes, x_bytes) == EncodeLosslessUtf8(ends));
-  }
+  FUZZ_CHECK(HeadAfterMark(FirstLineBreakOf(text), text) == line_break);
+  FUZZ_CHECK(AddToLineStarts(bytes, x_bytes) == BytesOfTokens(starts));
+  FUZZ_CHECK(AddToLineEnds(bytes, x_bytes) == BytesOfTokens(ends));
+  FUZZ_CHECK(HeadAfterMark(FirstLineBreakOf(bytes), bytes) == BytesOfTokens(line_break));
   return 0;
 }

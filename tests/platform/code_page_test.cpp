@@ -38,29 +38,30 @@ TEST(CodePage, AnyBytesRoundTrip) {
   }
 }
 
-// An odd last byte is no whole code unit; read and written back, it must come
-// out as itself, whatever its value and whatever stands before it.
-TEST(CodePage, Utf16LeOddLastByteIsWrittenBackAsItself) {
-  const std::pair<QByteArray, QByteArray> cases[] = {
-      {QByteArray("a\0b", 3), "ab"},
-      {QByteArray("\xff\xfe" "A\0\n", 5), "\xef\xbb\xbf" "A\n"},
-      {QByteArray("a\0\0", 3), QByteArray("a\0", 2)},
-      {QByteArray("a\0\x80", 3), "a\x80"},
-      {QByteArray("a\0\xff", 3), "a\xff"},
-      {QByteArray("\xc3", 1), "\xc3"},
-      // After a lone high surrogate, which is written as "?".
-      {QByteArray("\x3d\xd8\x80", 3), "?\x80"},
-      {QByteArray("\x3d\xd8\xbf", 3), "?\xbf"},
-      {QByteArray("\x3d\xd8\x41", 3), "?A"},
-      // After a whole surrogate pair, which stays itself.
-      {QByteArray("\x3d\xd8\x00\xde\x80", 5), "\xf0\x9f\x98\x80\x80"},
+// Where a match may begin or end: never inside a valid multi-byte
+// sequence, anywhere else, raw bytes included.
+TEST(CodePage, CharacterEdgesAreNeverInsideAValidSequence) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    qsizetype at;
+    bool edge;
   };
-  for (const auto& [utf16, written] : cases)
-    EXPECT_EQ(EncodeLosslessUtf8(DecodeUtf16Le(utf16)), written) << utf16.toHex().toStdString();
-}
-
-TEST(CodePage, Utf16LeEvenLengthIsTakenAsWholeCodeUnits) {
-  EXPECT_EQ(DecodeUtf16Le(QByteArray("\xff\xfe" "a\0\x3d\xd8", 6)), QStringView(u"\xFEFF" "a\xD83D").toString());
+  const Case cases[] = {
+      {"start", "\xc3\xa9", 0, true},
+      {"end", "\xc3\xa9", 2, true},
+      {"inside a two-byte character", "\xc3\xa9", 1, false},
+      {"inside a four-byte character, last byte", "\xf0\x9f\x92\x80", 3, false},
+      {"inside a four-byte character, second byte", "\xf0\x9f\x92\x80", 1, false},
+      {"after a four-byte character", "\xf0\x9f\x92\x80\x80", 4, true},
+      {"a continuation byte on its own", "a\x80", 1, true},
+      {"after a truncated sequence", "\xe2\x82x", 2, true},
+      {"inside a truncated sequence's bytes", "\xe2\x82\x80", 2, false},
+      {"an encoded surrogate is raw bytes", "\xed\xa0\x80", 1, true},
+      {"an overlong form is raw bytes", "\xc0\xaf", 1, true},
+      {"continuations beyond a sequence's length", "\xc3\xa9\xa9", 2, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StartsCharacter(c.bytes, c.at), c.edge) << c.what;
 }
 
 TEST(CodePage, CleanTextHasNoLoneSurrogates) {

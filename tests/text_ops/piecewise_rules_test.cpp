@@ -45,6 +45,19 @@ const StraddleCase kCases[] = {
     {"no break at all", OperationId::PrependLineBreak, {}, "abc\r", "\nabc\r"},
     {"zero-length source", OperationId::PrependText, {"*", {}, {}}, "", "*empty file"},
     {"zero-length source, line ends", OperationId::AddToLineEnds, {";", {}, {}}, "", "empty file;"},
+    // A byte-order mark stays first, however the pieces cut it.
+    {"line starts after a mark", OperationId::AddToLineStarts, {"#", {}, {}}, "\xef\xbb\xbf" "a\nb",
+     "\xef\xbb\xbf#a\n#b"},
+    {"prepend text after a mark", OperationId::PrependText, {"*", {}, {}}, "\xef\xbb\xbf" "ab",
+     "\xef\xbb\xbf*ab"},
+    {"first break after a mark", OperationId::PrependLineBreak, {}, "\xef\xbb\xbf" "a\r\nb",
+     "\xef\xbb\xbf\r\na\r\nb"},
+    {"a mark alone", OperationId::PrependText, {"*", {}, {}}, "\xef\xbb\xbf", "\xef\xbb\xbf*"},
+    {"the start of a mark only", OperationId::PrependText, {"*", {}, {}}, "\xef\xbb", "*\xef\xbb"},
+    {"a mark's first bytes, then others", OperationId::AddToLineStarts, {"#", {}, {}}, "\xef\xbb\n",
+     "#\xef\xbb\n#"},
+    {"a mark is found like any text", OperationId::FindAndReplace, {{}, "\xef\xbb\xbf", ""},
+     "\xef\xbb\xbf" "a\xef\xbb\xbf", "a"},
 };
 
 QByteArray InPieces(const StraddleCase& c, qsizetype piece_size, std::function<qint64(qint64)> reads,

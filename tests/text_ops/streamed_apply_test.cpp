@@ -107,7 +107,7 @@ TEST_F(StreamedApplyTest, SourcesWithoutPiecesStillGiveTheirResult) {
 TEST_F(StreamedApplyTest, SourcesHeldWholeGiveTheSameResultAsBefore) {
   const QString utf16 = folder.write("u16.txt", QByteArray("\xff\xfe" "a\0\r\0\n\0b\0", 10));
   ApplyOperation(files, op::AddToLineStarts{"#"}, utf16, folder.file("u16.out"), kTinyPiece);
-  EXPECT_EQ(TempFolder::read(folder.file("u16.out")), QByteArray("#\xef\xbb\xbf" "a\r\n#b"));
+  EXPECT_EQ(TempFolder::read(folder.file("u16.out")), QByteArray("\xef\xbb\xbf#a\r\n#b"));
   const QString raw = folder.write("raw.txt", "a\x80z\x80");
   ApplyOperation(files, op::FindAndReplace{QString(QChar(0xDC80)), "!"}, raw, folder.file("raw.out"),
                  kTinyPiece);

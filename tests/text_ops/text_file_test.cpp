@@ -4,6 +4,7 @@
 #include <QDir>
 #include <random>
 
+#include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/real_file_system.h"
 #include "support/temp_files.h"
@@ -15,9 +16,9 @@ namespace {
 
 using testing::TempFolder;
 
-// A source's text, as the operations see it.
+// A source's text, as it is written when nothing changes, in the code page.
 QString ReadWholeText(FileSystem& files, const QString& path) {
-  return ReadSourceText(files, path).decoded();
+  return DecodeLosslessUtf8(ReadSourceText(files, path).written());
 }
 
 class TextFileTest : public ::testing::Test {
@@ -36,7 +37,8 @@ TEST_F(TextFileTest, ReadsByModeOfTheFirstByte) {
       {"ansi", QByteArray("ab\r\ncd"), QStringLiteral("ab\r\ncd")},
       {"utf8", QByteArray("gr\xc3\xbc\xc3\x9f"), QStringLiteral("grüß")},
       {"utf16_with_mark", QByteArray("\xff\xfe" "a\0b\0", 6), QStringView(u"\uFEFFab").toString()},
-      {"utf16_big_endian_read_swapped", QByteArray("\xfe\xff\0a", 4), QStringView(u"\uFFFE\u6100").toString()},
+      {"utf16_big_endian_by_its_mark", QByteArray("\xfe\xff\0a\0b", 6), QStringView(u"\uFEFFab").toString()},
+      {"utf16_first_byte_fe_without_ff", QByteArray("\xfe\0a\0", 4), QStringView(u"\u00FEa").toString()},
       {"ansi_first_byte_ff", QByteArray("\xff" "a", 2), QStringView(u"\u61FF").toString()},
       {"zero_length", QByteArray(), QStringLiteral("empty file")},
   };
@@ -102,7 +104,7 @@ TEST_F(TextFileTest, AnyBytesNotStartingWithAMarkSurviveReadAndWrite) {
     if (!bytes.isEmpty() && (uchar(bytes[0]) == 0xFF || uchar(bytes[0]) == 0xFE)) bytes[0] = 'a';
     if (bytes.isEmpty()) continue;
     const QString source = folder.write("r.bin", bytes);
-    WriteWholeText(files, folder.file("w.bin"), ReadWholeText(files, source));
+    files.writeWholeFile(folder.file("w.bin"), ReadSourceText(files, source).written());
     ASSERT_EQ(TempFolder::read(folder.file("w.bin")), bytes) << bytes.toHex().toStdString();
   }
 }
@@ -121,8 +123,8 @@ TEST_F(TextFileTest, SpecialFilesAreRefusedWithoutBlocking) {
 }
 
 TEST_F(TextFileTest, WritingToAFolderOrIntoAMissingFolderFails) {
-  EXPECT_THROW(WriteWholeText(files, folder.path(), "x"), Failure);
-  EXPECT_THROW(WriteWholeText(files, folder.file("missing/out.txt"), "x"), Failure);
+  EXPECT_THROW(files.writeWholeFile(folder.path(), "x"), Failure);
+  EXPECT_THROW(files.writeWholeFile(folder.file("missing/out.txt"), "x"), Failure);
 }
 
 }  // namespace

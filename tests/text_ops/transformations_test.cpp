@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "text_ops/operations.h"
+#include "text_ops/token_text.h"
 #include "text_ops/transformations.h"
 
 namespace quillorn {
@@ -14,6 +17,9 @@ struct RuleCase {
 };
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// A text with units that stand for raw bytes (U+DC80..U+DCFF).
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
 class RuleTest : public ::testing::TestWithParam<RuleCase> {};
 
@@ -56,6 +62,23 @@ const RuleCase kRuleCases[] = {
     {"replace_removes", op::FindAndReplace{"-", ""}, "a-b-c", "abc"},
     {"replace_empty_search", op::FindAndReplace{"", "x"}, "a-b", "a-b"},
     {"replace_not_rescanned", op::FindAndReplace{"a", "aa"}, "ab", "aab"},
+    // A byte-order mark stays first: the first line begins after it.
+    {"starts_after_mark", op::AddToLineStarts{"#"}, "\uFEFFa\nb", "\uFEFF#a\n#b"},
+    {"prepend_text_after_mark", op::PrependText{"*"}, "\uFEFFa", "\uFEFF*a"},
+    {"prepend_break_after_mark", op::PrependLineBreak{}, "\uFEFFa\r\nb", "\uFEFF\r\na\r\nb"},
+    {"prepend_text_mark_alone", op::PrependText{"*"}, "\uFEFF", "\uFEFF*"},
+    {"prepend_text_mark_not_first", op::PrependText{"*"}, "a\uFEFF", "*a\uFEFF"},
+    {"ends_after_mark_unchanged", op::AddToLineEnds{";"}, "\uFEFFa", "\uFEFFa;"},
+    {"replace_mark", op::FindAndReplace{"\uFEFF", ""}, "\uFEFFa", "a"},
+    // A typed byte that is not valid UTF-8 matches that byte, never part of
+    // a character.
+    {"replace_raw_byte", op::FindAndReplace{U(u"\xDC80"), "X"}, U(u"a\xDC80" "b"), "aXb"},
+    {"replace_raw_byte_not_in_character", op::FindAndReplace{U(u"\xDC80"), "X"}, "\U0001F480",
+     "\U0001F480"},
+    {"replace_raw_lead_not_in_character", op::FindAndReplace{U(u"\xDCC3"), "X"}, U(u"\u00e9\xDCC3("),
+     "\u00e9X("},
+    {"replace_raw_pair_not_a_character", op::FindAndReplace{U(u"\xDCE2\xDC82"), "X"},
+     U(u"\u20ac\xDCE2\xDC82" "x"), "\u20acXx"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, RuleTest, ::testing::ValuesIn(kRuleCases),
@@ -68,13 +91,36 @@ namespace quillorn {
 namespace {
 
 // Short and long needles take different search paths over raw bytes.
-TEST(ReplaceAllOnBytes, AgreesWithTheTextRuleForShortAndLongNeedles) {
-  const QString text = QStringLiteral("aaaaaaaaaaaaab abababab ünïcödé aaaaaaaaaaaaab");
+TEST(ReplaceAllOnBytes, AgreesWithTheTokenRuleForShortAndLongNeedles) {
+  const QByteArray text = QStringLiteral("aaaaaaaaaaaaab abababab ünïcödé aaaaaaaaaaaaab").toUtf8();
   for (const QString& find : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("ünï"),
                              QStringLiteral("aaaaaaaaaaaab"), QStringLiteral("missing needle!")}) {
-    const QByteArray bytes = ReplaceAll(text.toUtf8(), find.toUtf8(), QByteArray("<>"));
-    EXPECT_EQ(QString::fromUtf8(bytes), ReplaceAll(text, find, QStringLiteral("<>")))
-        << find.toStdString();
+    const QByteArray bytes = ReplaceAll(text, find.toUtf8(), QByteArray("<>"));
+    const TokenText tokens =
+        ReplaceAll(TokensOfBytes(text), TokensOfBytes(find.toUtf8()), TokensOfBytes("<>"));
+    EXPECT_EQ(bytes, BytesOfTokens(tokens)) << find.toStdString();
+  }
+}
+
+// On bytes a needle matches only at a character's edges, so the rule on
+// bytes finds exactly what the rule on tokens finds, whatever either holds:
+// characters, truncated and overlong sequences, encoded surrogates.
+TEST(ReplaceAllOnBytes, MatchesExactlyWhereTheTokenRuleMatches) {
+  const QByteArray pieces[] = {"a", "\xc3\xa9", "\xc3", "\xa9", "\xe2\x82\xac", "\xe2\x82",
+                               "\xf0\x9f\x92\x80", "\x80", "\xed\xa0\x80", "\xc0\xaf", "\n"};
+  std::mt19937 random(11);
+  auto draw = [&](int most) {
+    QByteArray bytes;
+    for (int n = int(random() % most); n > 0; --n) bytes += pieces[random() % std::size(pieces)];
+    return bytes;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const QByteArray text = draw(12);
+    const QByteArray find = draw(3);
+    const QByteArray by = draw(2);
+    const TokenText tokens = ReplaceAll(TokensOfBytes(text), TokensOfBytes(find), TokensOfBytes(by));
+    ASSERT_EQ(ReplaceAll(text, find, by), BytesOfTokens(tokens))
+        << text.toHex().toStdString() << " / " << find.toHex().toStdString();
   }
 }
 
