@@ -27,7 +27,7 @@ class CapturedOutput : public OutputStream {
   CapturedOutput(CapturingFileSystem& owner, QString path, SourcePermissions source)
       : owner_(owner), path_(std::move(path)), source_(source) {}
   void write(QByteArrayView piece) override { bytes_.append(piece); }
-  void commit() override { owner_.writeWholeFile(path_, bytes_, source_); }
+  WriteOutcome commit() override { return owner_.writeWholeFile(path_, bytes_, source_); }
 
  private:
   CapturingFileSystem& owner_;

@@ -29,11 +29,12 @@ class CapturingFileSystem : public FileSystemWrapper {
   QByteArray readWholeFile(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path,
                                            SourcePermissions source = std::nullopt) override;
-  void writeWholeFile(const QString& path, QByteArrayView bytes,
+  WriteOutcome writeWholeFile(const QString& path, QByteArrayView bytes,
                       SourcePermissions source = std::nullopt) override {
     capturedPath_ = path;
     captured_ = bytes.toByteArray();
     capturedSource_ = source;
+    return {};  // nothing reached the disk
   }
   // What is written is kept in one place, for one row at a time.
   bool allowsConcurrentUse() const override { return false; }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/commit_steps.h"
+#include "platform/content_hash.h"
 #include "platform/failure.h"
 #include "platform/file_attributes.h"
 #include "platform/output_target.h"
@@ -120,13 +121,40 @@ KeptOldVersion KeepOrRefuse(const OutputTarget& target, KeepingMethods methods,
   return old;
 }
 
+// What a replaced output's old version became.
+void NoteOldVersion(WriteOutcome& outcome, const KeptOldVersion& old, const OldVersionPolicy& policy) {
+  outcome.kind = WriteOutcome::Kind::Replaced;
+  if (policy.runsOwn) {
+    outcome.oldVersion = WriteOutcome::OldVersion::RunsOwn;
+  } else if (old.kept()) {
+    outcome.oldVersion = WriteOutcome::OldVersion::InTrash;
+    outcome.trashFile = PathFromNative(old.trashFile());
+    outcome.trashInfo = PathFromNative(old.trashInfo());
+  } else {
+    outcome.oldVersion = WriteOutcome::OldVersion::Dropped;
+  }
+}
+
+WrittenFile WrittenFileOf(const struct stat& info, quint64 hash) {
+  return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+          qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec, hash};
+}
+
+// The file open as fd as the write left it; its identity stays unknown (all
+// zero) where the system cannot tell it, which no later file matches.
+struct stat StatusOf(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) info = {};
+  return info;
+}
+
 // Writes over the target's own content, once a copy of the old content is
 // in the trash: a process killed in the middle leaves it restorable. The
 // room for the new content is reserved first, so a full disk refuses the
 // write before a byte of the old content is changed; where nothing can be
 // reserved, the write is refused with the folder's own error.
-void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_error,
-                  const OldVersionPolicy& policy) {
+struct stat WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_error,
+                         const OldVersionPolicy& policy, WriteOutcome& outcome) {
   UniqueFd fd(::openat(target.folder.get(), target.name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) ThrowErrno(errno);
   KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::CopyOnly, policy);
@@ -141,6 +169,8 @@ void WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int folder_e
   ReachCommitStep(CommitStep::InPlaceWriteBegun);
   WriteAll(fd.get(), bytes.sliced(first_half));
   if (::ftruncate(fd.get(), off_t(bytes.size())) != 0) ThrowErrno(errno);
+  NoteOldVersion(outcome, old, policy);
+  return StatusOf(fd.get());
 }
 
 // Gives the finished temporary file the owner, permissions and attributes
@@ -170,7 +200,7 @@ void PlaceNewOutput(const OutputTarget& target, TemporaryFile& temporary) {
 // new content at every moment, and a process killed on the way leaves the
 // old version in its place or in the trash, never under another name.
 void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary,
-                   const OldVersionPolicy& policy) {
+                   const OldVersionPolicy& policy, WriteOutcome& outcome) {
   const int folder = target.folder.get();
   KeptOldVersion old = KeepOrRefuse(target, KeepingMethods::LinkOrCopy, policy);
   ReachCommitStep(CommitStep::OldVersionKept);
@@ -184,6 +214,7 @@ void ReplaceOutput(const OutputTarget& target, TemporaryFile& temporary,
     throw;
   }
   temporary.name.clear();
+  NoteOldVersion(outcome, old, policy);
 }
 
 }  // namespace
@@ -232,6 +263,7 @@ void AtomicOutput::write(QByteArrayView piece) {
   } else {
     WriteAll(temporary_.fd.get(), piece);
   }
+  hash_.add(piece);
   written_ += piece.size();
 }
 
@@ -239,40 +271,47 @@ bool AtomicOutput::targetHoldsExactlyTheContent() {
   return compared_.valid() && written_ == target_.existing->st_size && AtEnd(compared_.get());
 }
 
-void AtomicOutput::commit() {
-  if (committed_) return;
+WriteOutcome AtomicOutput::commit() {
+  if (committed_) return outcome_;
   if (targetHoldsExactlyTheContent()) {
     DiscardTemporaryFile(temporary_, target_.folder.get());
     committed_ = true;
-    return;
+    return outcome_;
   }
   const OldVersionPolicy policy{rule_, run_ && target_.existing && run_->wasWritten(*target_.existing)};
+  WriteOutcome outcome;
+  struct stat written {};
   if (folderError_ != 0) {
-    WriteInPlace(target_, heldContent_, folderError_, policy);
-    if (run_) run_->noteWritten(*target_.existing);  // the same file, new content
+    written = WriteInPlace(target_, heldContent_, folderError_, policy, outcome);
   } else {
     SettleTemporary(temporary_.fd.get(), target_, source_);
-    if (target_.existing)
-      ReplaceOutput(target_, temporary_, policy);
-    else
+    if (target_.existing) {
+      ReplaceOutput(target_, temporary_, policy, outcome);
+    } else {
       PlaceNewOutput(target_, temporary_);
-    if (run_) run_->noteWritten(temporary_.fd.get());
+      outcome.kind = WriteOutcome::Kind::Created;
+    }
+    written = StatusOf(temporary_.fd.get());
   }
+  if (run_ && written.st_ino != 0) run_->noteWritten(written);
+  outcome.written = WrittenFileOf(written, hash_.value());
+  outcome_ = outcome;
   committed_ = true;
+  return outcome_;
 }
 
-void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
-                         SourcePermissions source, OldVersionRule rule, RunOutputs* run) {
+WriteOutcome WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
+                                 SourcePermissions source, OldVersionRule rule, RunOutputs* run) {
   // An output that already holds the bytes is left alone before anything is
   // created, so it stays untouched also where nothing could be created.
   OutputTarget target = FindOutputTarget(native_path);
   if (target.existing) {
     RefuseUnwritable(target);
-    if (HoldsExactly(target, bytes)) return;
+    if (HoldsExactly(target, bytes)) return WriteOutcome();
   }
   AtomicOutput output(std::move(target), AtomicOutput::Comparison::KnownToDiffer, source, rule, run);
   output.write(bytes);
-  output.commit();
+  return output.commit();
 }
 
 }  // namespace quillorn

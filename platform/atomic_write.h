@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "platform/content_hash.h"
 #include "platform/file_system.h"
 #include "platform/output_target.h"
 #include "platform/run_outputs.h"
@@ -40,7 +41,7 @@ namespace quillorn {
 //   the old content goes to the trash first, by the same rule.
 // Throws Failure; afterwards the old target is untouched and no temporary
 // file is left.
-void WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
+WriteOutcome WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
                          SourcePermissions source = std::nullopt,
                          OldVersionRule rule = OldVersionRule::KeepOrRefuse,
                          RunOutputs* run = nullptr);
@@ -73,7 +74,7 @@ class AtomicOutput : public OutputStream {
   AtomicOutput& operator=(const AtomicOutput&) = delete;
 
   void write(QByteArrayView piece) override;
-  void commit() override;
+  WriteOutcome commit() override;
 
  private:
   void compareWithTarget(QByteArrayView piece);
@@ -88,6 +89,8 @@ class AtomicOutput : public OutputStream {
   QByteArray heldContent_;  // the content, while it is to be written in place
   UniqueFd compared_;       // the existing target, read alongside while it matches
   qint64 written_ = 0;
+  ContentHash hash_;        // of the content written so far
+  WriteOutcome outcome_;
   bool committed_ = false;
 };
 

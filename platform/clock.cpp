@@ -12,4 +12,6 @@ qint64 QtClock::monotonicMilliseconds() {
   return QDeadlineTimer::current(Qt::PreciseTimer).deadline();
 }
 
+QDateTime QtClock::now() { return QDateTime::currentDateTimeUtc(); }
+
 }  // namespace quillorn

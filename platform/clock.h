@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <QtGlobal>
 
 namespace quillorn {
@@ -16,6 +18,8 @@ class Clock {
   // Milliseconds since some fixed moment; never goes back, whatever the
   // user does to the time of day.
   virtual qint64 monotonicMilliseconds() = 0;
+  // The date and time now, for records that say when something happened.
+  virtual QDateTime now() = 0;
 };
 
 // The system's clocks, through Qt.
@@ -23,6 +27,7 @@ class QtClock : public Clock {
  public:
   int secondsSinceMidnight() override;
   qint64 monotonicMilliseconds() override;
+  QDateTime now() override;
 };
 
 }  // namespace quillorn

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/write_outcome.h"
+
 namespace quillorn {
 
 // What a stat of a path (symbolic links followed) tells.
@@ -87,9 +89,9 @@ class OutputStream {
   virtual ~OutputStream() = default;
   // Throws Failure.
   virtual void write(QByteArrayView piece) = 0;
-  // Puts the content written in the output's place. Throws Failure, and
-  // then leaves the output as it was.
-  virtual void commit() = 0;
+  // Puts the content written in the output's place, and tells what that
+  // did. Throws Failure, and then leaves the output as it was.
+  virtual WriteOutcome commit() = 0;
 };
 
 // What happens to an output's old version where no trash can keep it.
@@ -120,7 +122,7 @@ class FileSystem {
 
   // Replaces the content of the file at path by bytes, atomically: after a
   // failure the old content (or no file) is left and no temporary file.
-  virtual void writeWholeFile(const QString& path, QByteArrayView bytes,
+  virtual WriteOutcome writeWholeFile(const QString& path, QByteArrayView bytes,
                               SourcePermissions source = std::nullopt) = 0;
 
   // The same reading and writing piece by piece, so that a file of any size

@@ -10,9 +10,9 @@ QByteArray FileSystemWrapper::readWholeFile(const QString& path) {
   return target_.readWholeFile(path);
 }
 
-void FileSystemWrapper::writeWholeFile(const QString& path, QByteArrayView bytes,
+WriteOutcome FileSystemWrapper::writeWholeFile(const QString& path, QByteArrayView bytes,
                                        SourcePermissions source) {
-  target_.writeWholeFile(path, bytes, source);
+  return target_.writeWholeFile(path, bytes, source);
 }
 
 std::unique_ptr<SourceStream> FileSystemWrapper::openSource(const QString& path) {

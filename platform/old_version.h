@@ -30,6 +30,10 @@ class KeptOldVersion {
   bool kept() const { return slot_.has_value(); }
   // Why no trash took it, as a short phrase; empty when it was kept.
   const QString& reason() const { return reason_; }
+  // Where the old version and its record are now, as absolute paths;
+  // empty when it was not kept.
+  QByteArray trashFile() const { return slot_ ? slot_->filePath() : QByteArray(); }
+  QByteArray trashInfo() const { return slot_ ? slot_->infoPath() : QByteArray(); }
   // For a replacement that failed after all: the old version is still in
   // its place, so its copy in the trash goes again.
   void takeBack();

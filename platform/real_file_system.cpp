@@ -96,9 +96,9 @@ QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
   return bytes;
 }
 
-void LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
+WriteOutcome LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
                                      SourcePermissions source) {
-  WriteFileAtomically(NativePath(path), bytes, source, oldVersionRule_, &runOutputs_);
+  return WriteFileAtomically(NativePath(path), bytes, source, oldVersionRule_, &runOutputs_);
 }
 
 std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {

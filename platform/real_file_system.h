@@ -15,7 +15,7 @@ class LinuxFileSystem : public FileSystem {
  public:
   std::optional<PathStatus> status(const QString& path) override;
   QByteArray readWholeFile(const QString& path) override;
-  void writeWholeFile(const QString& path, QByteArrayView bytes,
+  WriteOutcome writeWholeFile(const QString& path, QByteArrayView bytes,
                       SourcePermissions source = std::nullopt) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path,

@@ -56,13 +56,18 @@ QByteArray PathBelow(const QByteArray& folder, const QByteArray& path) {
   return path.mid(folder.size() + 1);
 }
 
+QByteArray JoinedPath(const QByteArray& folder, const QByteArray& name) {
+  return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 // Opens the trash folder `name` inside parent, with its files and info
 // folders, each one checked as the user's own.
-std::optional<TrashFolder> OpenTrashIn(int parent, const char* name, QByteArray top) {
+std::optional<TrashFolder> OpenTrashIn(int parent, const char* name, QByteArray top,
+                                      QByteArray path) {
   UniqueFd trash = OpenOwnFolder(parent, name);
   if (!trash.valid()) return std::nullopt;
   TrashFolder folder{OpenOwnFolder(trash.get(), "files"), OpenOwnFolder(trash.get(), "info"),
-                     std::move(top)};
+                     std::move(top), std::move(path)};
   if (!folder.files.valid() || !folder.info.valid()) return std::nullopt;
   return folder;
 }
@@ -168,7 +173,8 @@ std::optional<TrashFolder> OpenHomeTrash() {
   QDir().mkpath(QString::fromLocal8Bit(parent_path));
   UniqueFd parent(::open(parent_path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!parent.valid()) return std::nullopt;
-  return OpenTrashIn(parent.get(), path.mid(path.lastIndexOf('/') + 1).constData(), QByteArray());
+  return OpenTrashIn(parent.get(), path.mid(path.lastIndexOf('/') + 1).constData(), QByteArray(),
+                     path);
 }
 
 std::optional<TrashFolder> OpenMountTrash(const QByteArray& top) {
@@ -183,10 +189,13 @@ std::optional<TrashFolder> OpenMountTrash(const QByteArray& top) {
     UniqueFd shared_trash(
         ::openat(top_fd.get(), ".Trash", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (shared_trash.valid()) {
-      if (auto trash = OpenTrashIn(shared_trash.get(), uid.constData(), top)) return trash;
+      if (auto trash = OpenTrashIn(shared_trash.get(), uid.constData(), top,
+                                   JoinedPath(top, ".Trash/" + uid)))
+        return trash;
     }
   }
-  return OpenTrashIn(top_fd.get(), (".Trash-" + uid).constData(), top);
+  return OpenTrashIn(top_fd.get(), (".Trash-" + uid).constData(), top,
+                     JoinedPath(top, ".Trash-" + uid));
 }
 
 std::optional<TrashSlot> ReserveTrashSlot(const TrashFolder& trash, const QByteArray& original_path,

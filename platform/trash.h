@@ -26,6 +26,8 @@ struct TrashFolder {
   // Records are written relative to this folder: empty for the home trash,
   // whose records hold absolute paths; a mount's top for a mount's trash.
   QByteArray top;
+  // The trash folder's own absolute path, which holds files/ and info/.
+  QByteArray path;
 };
 
 // The home trash, or nothing (errno says why) when it cannot be used or
@@ -45,6 +47,9 @@ class TrashSlot {
 
   int filesFolder() const { return trash_->files.get(); }
   const QByteArray& name() const { return name_; }
+  // Where the file and its record are, as absolute paths.
+  QByteArray filePath() const { return trash_->path + "/files/" + name_; }
+  QByteArray infoPath() const { return trash_->path + "/info/" + name_ + ".trashinfo"; }
   // Removes the record, for a file that was not put in place after all.
   void cancel() const;
   // Removes the file and its record: the trash as it was before.

@@ -57,16 +57,19 @@ class NamedOutput : public OutputStream {
   void write(QByteArrayView piece) override {
     NamingPath(path_, PathRole::Output, [&] { stream_->write(piece); });
   }
-  void commit() override { NamingPath(path_, PathRole::Output, [&] { stream_->commit(); }); }
+  WriteOutcome commit() override {
+    return NamingPath(path_, PathRole::Output, [&] { return stream_->commit(); });
+  }
 
  private:
   std::unique_ptr<OutputStream> stream_;
   const QString& path_;
 };
 
-void WriteOutput(FileSystem& files, const QString& output, QByteArrayView bytes,
-                 SourcePermissions source) {
-  NamingPath(output, PathRole::Output, [&] { files.writeWholeFile(output, bytes, source); });
+WriteOutcome WriteOutput(FileSystem& files, const QString& output, QByteArrayView bytes,
+                         SourcePermissions source) {
+  return NamingPath(output, PathRole::Output,
+                    [&] { return files.writeWholeFile(output, bytes, source); });
 }
 
 // A new output is open to no one its source is closed to. A source that
@@ -80,16 +83,18 @@ SourcePermissions PermissionsOf(FileSystem& files, const QString& source_path) {
 // Reads the source whole and writes the result whole: the path of sources
 // in UTF-16 mode and of texts that do not encode as clean UTF-8, which the
 // rules in pieces do not take.
-void ApplyToWholeText(FileSystem& files, const Operation& operation, const QString& source_path,
-                      const QString& output, SourcePermissions permissions) {
+AppliedFile ApplyToWholeText(FileSystem& files, const Operation& operation,
+                             const QString& source_path, const QString& output,
+                             SourcePermissions permissions) {
   const OperationTexts texts = TextsOf(operation);
   SourceText source = NamingPath(source_path, PathRole::Source,
                                  [&] { return ReadSourceText(files, source_path); });
   const QByteArray result =
       source.utf16Mode ? TransformTokens(IdOf(operation), std::move(source.utf16Text), texts)
                        : TransformBytes(IdOf(operation), source.rawBytes, BytesOf(texts));
+  const bool missing = source.missing;
   source = SourceText();
-  WriteOutput(files, output, result, permissions);
+  return {WriteOutput(files, output, result, permissions), missing};
 }
 
 // The source open for reading piece by piece; nothing when it does not
@@ -115,8 +120,9 @@ QString TransformText(const Operation& operation, const QString& text) {
   return DecodeLosslessUtf8(result);
 }
 
-void ApplyOperation(FileSystem& files, const Operation& operation, const QString& source_path,
-                    const QString& output, qsizetype piece_size) {
+AppliedFile ApplyOperation(FileSystem& files, const Operation& operation,
+                           const QString& source_path, const QString& output,
+                           qsizetype piece_size) {
   const OperationId id = IdOf(operation);
   const OperationTexts texts = TextsOf(operation);
   const SourcePermissions permissions = PermissionsOf(files, source_path);
@@ -125,7 +131,7 @@ void ApplyOperation(FileSystem& files, const Operation& operation, const QString
   const RuleBytes bytes = BytesOf(texts);
   const std::unique_ptr<SourceStream> source = OpenExistingSource(files, source_path);
   if (!source)
-    return WriteOutput(files, output, TransformBytes(id, QByteArray(), bytes), permissions);
+    return {WriteOutput(files, output, TransformBytes(id, QByteArray(), bytes), permissions), true};
   QByteArray first_piece = ReadFirstPiece(*source, piece_size);
   // The mode is the first byte's: a source in UTF-16 mode is held whole.
   if (StartsInUtf16Mode(first_piece))
@@ -134,7 +140,7 @@ void ApplyOperation(FileSystem& files, const Operation& operation, const QString
     return std::make_unique<NamedOutput>(files.openOutput(output, permissions), output);
   });
   TransformInPieces(id, bytes, *source, std::move(first_piece), *out, piece_size);
-  out->commit();
+  return {out->commit(), false};
 }
 
 }  // namespace quillorn

@@ -7,6 +7,7 @@
 
 #include "text_ops/byte_path.h"
 #include "text_ops/catalogue.h"
+#include "platform/write_outcome.h"
 #include "text_ops/operation_types.h"
 
 namespace quillorn {
@@ -25,7 +26,14 @@ QString TransformText(const Operation& operation, const QString& text);
 // mode of one made from the source (platform/file_attributes.h). Failures
 // of reading and writing reach the caller; the output is then left as it
 // was.
-void ApplyOperation(FileSystem& files, const Operation& operation, const QString& source,
-                    const QString& output, qsizetype piece_size = kStreamPieceSize);
+//
+// Returns what the write did, and whether the source was missing (and so
+// read as the empty text).
+struct AppliedFile {
+  WriteOutcome output;
+  bool sourceMissing = false;
+};
+AppliedFile ApplyOperation(FileSystem& files, const Operation& operation, const QString& source,
+                           const QString& output, qsizetype piece_size = kStreamPieceSize);
 
 }  // namespace quillorn

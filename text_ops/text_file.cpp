@@ -26,7 +26,10 @@ SourceText ReadSourceText(FileSystem& files, const QString& path) {
   try {
     bytes = files.readWholeFile(path);
   } catch (const Failure& failure) {
-    if (failure.kind() != FailureKind::LinkNotFollowed && !PathExistsOrFail(files, path)) return source;
+    if (failure.kind() != FailureKind::LinkNotFollowed && !PathExistsOrFail(files, path)) {
+      source.missing = true;
+      return source;
+    }
     throw;
   }
   if (bytes.isEmpty()) {

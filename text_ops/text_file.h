@@ -15,6 +15,7 @@ struct SourceText {
   bool utf16Mode = false;
   QByteArray rawBytes;  // ANSI mode
   TokenText utf16Text;  // UTF-16 mode
+  bool missing = false;  // no file was there: read as the empty text
 
   // What the source is written as when an operation changes nothing.
   QByteArray written() const;

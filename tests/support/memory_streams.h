@@ -47,7 +47,10 @@ class MemoryOutput : public OutputStream {
     content.append(piece);
     largestWrite = std::max(largestWrite, piece.size());
   }
-  void commit() override { committed = true; }
+  WriteOutcome commit() override {
+    committed = true;
+    return {};
+  }
 
   QByteArray content;
   qsizetype largestWrite = 0;

@@ -7,10 +7,10 @@ QByteArray ScriptedFileSystem::readWholeFile(const QString& path) {
   return FileSystemWrapper::readWholeFile(path);
 }
 
-void ScriptedFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
+WriteOutcome ScriptedFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
                                         SourcePermissions source) {
   if (beforeWrite) beforeWrite(path);
-  FileSystemWrapper::writeWholeFile(path, bytes, source);
+  return FileSystemWrapper::writeWholeFile(path, bytes, source);
 }
 
 std::unique_ptr<SourceStream> ScriptedFileSystem::openSource(const QString& path) {

@@ -25,7 +25,7 @@ class ScriptedFileSystem : public FileSystemWrapper {
   QHash<QString, FailureKind> listingFailures;
 
   QByteArray readWholeFile(const QString& path) override;
-  void writeWholeFile(const QString& path, QByteArrayView bytes,
+  WriteOutcome writeWholeFile(const QString& path, QByteArrayView bytes,
                       SourcePermissions source = std::nullopt) override;
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path,
