@@ -17,6 +17,8 @@
 #include "platform/random_source.h"
 #include "cli/batch_mode.h"
 #include "cli/command_line.h"
+#include "cli/run_history.h"
+#include "platform/journal_files.h"
 #include "ui/interruption_watch.h"
 #include "ui/main_window.h"
 
@@ -82,6 +84,11 @@ int RunInTerminal(char* program, const CommandLine& command) {
     case CommandLine::Mode::UsageError:
       console.writeError(command.error + u'\n');
       return quillorn::kExitUsageError;
+    case CommandLine::Mode::Runs: return quillorn::ListRecentRuns(quillorn::RunJournalFolder(), console);
+    case CommandLine::Mode::Undo: {
+      quillorn::QtClock clock;
+      return quillorn::UndoRunMode(quillorn::RunJournalFolder(), command.runId, console, clock);
+    }
     default: break;
   }
   // An interruption ends the run after the file at hand, not in the middle

@@ -4,6 +4,7 @@
 #include "batch/operation_input.h"
 #include "batch/output_name.h"
 #include "batch/run_front_end.h"
+#include "journal/journal_writer.h"
 #include "platform/event_pump.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -31,11 +32,18 @@ BatchRun::BatchRun(RunFrontEnd& front, OperationInput& input, FailureSink& failu
       input_(input),
       files_(files),
       pump_(pump),
-      procedure_(failures, kProcedure),
+      rowFailures_(failures),
+      procedure_(rowFailures_, kProcedure),
       pending_(files) {}
 
 // Rows applied ahead are finished before the run's state goes.
 BatchRun::~BatchRun() = default;
+
+void BatchRun::setJournal(QString folder, Clock& clock, QString front_end_name) {
+  journalFolder_ = std::move(folder);
+  clock_ = &clock;
+  frontEndName_ = std::move(front_end_name);
+}
 
 void BatchRun::run() {
   input_.beginRun();
@@ -72,16 +80,83 @@ void BatchRun::run() {
     const int count = procedure_.valueOf(kCountFiles, count_files).value_or(0);
     count_ = count;
     collectPendingSources(count);
+    beginAccount();
     for (int index = 1; index <= count; ++index) {
-      if (!processFile(index)) return;  // the window was closed
+      if (!processFile(index)) {  // the window was closed
+        endAccount(true);
+        front_.runEnded(report(true));
+        return;
+      }
     }
+    endAccount(false);
     showFinalMessage();
+    front_.runEnded(report(false));
   }
   resetWindow();
 }
 
+void BatchRun::beginAccount() {
+  account_ = RunAccount();
+  account_.setSink(this);
+  journal_.reset();
+  if (journalFolder_.isEmpty() || !clock_) return;
+  RunHeader header;
+  header.outputFolder = front_.outputFolder();
+  header.frontEnd = frontEndName_;
+  journal_ = std::make_unique<JournalWriter>(journalFolder_, std::move(header), *clock_);
+}
+
+void BatchRun::endAccount(bool interrupted) {
+  if (journal_) journal_->finish(account_.counts(), interrupted);
+}
+
+RunReport BatchRun::report(bool interrupted) const {
+  RunReport report{account_, front_.outputFolder(), QString(), QString(), interrupted};
+  if (journal_) {
+    report.runId = journal_->runId();
+    report.journalProblem = journal_->problem();
+  }
+  return report;
+}
+
+void BatchRun::recorded(const RowRecord& record) {
+  if (journal_) journal_->recorded(record);
+  front_.rowRecorded(record);
+}
+
+// The row's record: what the row's outcome and its write say.
+void BatchRun::record(int index, const QString& source, const QString& output, RowOutcome outcome) {
+  RowRecord record;
+  record.row = index;
+  record.source = source;
+  record.output = output;
+  switch (outcome) {
+    case RowOutcome::Skipped:
+      record.fate = RowFate::Skipped;
+      break;
+    case RowOutcome::Failed:
+      record.fate = RowFate::Failed;
+      if (const std::optional<FailureReport>& failure = rowFailures_.last()) {
+        record.failedPath = failure->path.isEmpty() ? source : failure->path;
+        record.reason = failure->description;
+      }
+      break;
+    case RowOutcome::Written:
+      record.write = applied_.output;
+      record.sourceMissing = applied_.sourceMissing;
+      record.fate = record.write.kind == WriteOutcome::Kind::Created    ? RowFate::Written
+                    : record.write.kind == WriteOutcome::Kind::Replaced ? RowFate::Replaced
+                                                                        : RowFate::Unchanged;
+      break;
+  }
+  account_.add(std::move(record));
+}
+
 bool BatchRun::processFile(int index) {
   currentRow_ = index;
+  rowFailures_.beginRow();
+  applied_ = AppliedFile();
+  rowUnfinished_ = false;
   UnreportedStep(kLetEventsRun);
   if (!pump_.runPendingEvents()) return false;  // the window was closed
   procedure_.setSubject(QString(), PathRole::Unknown);
@@ -94,6 +169,7 @@ bool BatchRun::processFile(int index) {
   // A row that no longer exists (removed during the run) skips its file.
   const auto source = procedure_.valueOf(kReadRow, [&] { return front_.fileAt(index); });
   if (!source) {
+    record(index, QString(), QString(), RowOutcome::Failed);
     front_.rowFinished(index, RowOutcome::Failed);
     return true;
   }
@@ -116,6 +192,9 @@ bool BatchRun::processFile(int index) {
     const auto status = StatusOrNothing(files_, output);
     if (status && status->isRegularFile) outputWritten_ = true;
   });
+  // A row whose write was still awaited when the window closed has no
+  // outcome to record.
+  if (!rowUnfinished_) record(index, *source, output, outcome);
   front_.rowFinished(index, outcome);
   if (!lookAhead_) startLookAheadAfter(index);
   return true;
@@ -134,6 +213,7 @@ QString BatchRun::outputNameOf(const QString& source) {
 RowOutcome BatchRun::applyTo(int index, const QString& source, const QString& output) {
   const std::optional<Operation> operation = input_.operationFor(index);
   if (!operation) return RowOutcome::Skipped;
+  if (journal_) journal_->setOperation(RowOf(*operation).commandName, RowOf(*operation).label);
   const bool applied =
       procedure_.step(RowOf(*operation).steps.apply, [&] { apply(*operation, source, output); });
   return applied ? RowOutcome::Written : RowOutcome::Failed;
@@ -159,7 +239,7 @@ void BatchRun::apply(const Operation& operation, const QString& source, const QS
     applyOnce(operation, source, output);
   } catch (const Failure& failure) {
     if (failure.kind() != FailureKind::OldVersionNotKept || !oldVersionsMayGo(failure)) throw;
-    ApplyOperation(files_, operation, source, output);
+    applied_ = ApplyOperation(files_, operation, source, output);
   }
 }
 
@@ -177,15 +257,20 @@ void BatchRun::applyOnce(const Operation& operation, const QString& source, cons
     if (lookAhead_->covers(currentRow_, operation, source, output)) {
       const LookAheadOutcome outcome = lookAhead_->outcome(currentRow_, keep_waiting);
       if (outcome.failure) throw *outcome.failure;
+      applied_ = outcome.applied;
+      rowUnfinished_ = !outcome.finished;
       return;  // applied ahead, or the window was closed while it waited
     }
     // The window changed since the row was taken ahead: the row is applied
     // here, as the window now says, once nothing of it runs elsewhere.
     lookAhead_->settle(currentRow_, keep_waiting);
-    if (pump_.windowClosed()) return;
+    if (pump_.windowClosed()) {
+      rowUnfinished_ = true;
+      return;
+    }
   }
   NamingPath(output, PathRole::Output, [&] { pending_.refuseIfListedAfter(currentRow_, output); });
-  ApplyOperation(files_, operation, source, output);
+  applied_ = ApplyOperation(files_, operation, source, output);
 }
 
 // After a row, when no prompt can come any more (the same change for all
@@ -219,10 +304,12 @@ void BatchRun::startLookAheadAfter(int index) {
 
 void BatchRun::showFinalMessage() {
   if (input_.cancelled()) return;
-  if (outputWritten_)
-    showMessage(kShowDone, kDone);
-  else
-    showMessage(kShowEntryIsBlank, kEntryIsBlank);
+  const int line = outputWritten_ ? kShowDone : kShowEntryIsBlank;
+  const QString& text = outputWritten_ ? kDone : kEntryIsBlank;
+  procedure_.step(line, [&] {
+    front_.showProgressNow();
+    front_.showRunReport(text, report(false));
+  });
 }
 
 void BatchRun::resetWindow() {

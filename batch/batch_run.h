@@ -6,13 +6,17 @@
 
 #include "batch/look_ahead.h"
 #include "batch/pending_sources.h"
+#include "batch/row_failures.h"
 #include "batch/run_front_end.h"
+#include "journal/run_account.h"
 #include "platform/error_report.h"
 #include "text_ops/operation_types.h"
 
 namespace quillorn {
 
+class Clock;
 class EventPump;
+class JournalWriter;
 class Failure;
 class FailureSink;
 class FileSystem;
@@ -24,7 +28,7 @@ class RunFrontEnd;
 // written to the output folder under its name with ".txt" as extension. Each
 // step carries the number a failure report shows; a failed step is reported
 // and the run goes on with the next one.
-class BatchRun {
+class BatchRun : private RowRecordSink {
  public:
   BatchRun(RunFrontEnd& front, OperationInput& input, FailureSink& failures, FileSystem& files,
            EventPump& pump);
@@ -35,6 +39,11 @@ class BatchRun {
   // window's thread alone.
   void setLookAheadLimits(LookAheadLimits limits) { lookAheadLimits_ = limits; }
 
+  // Each run that writes or fails a row leaves a journal in folder
+  // (platform/journal_files.h), from which it can be undone; frontEnd
+  // names who started it. Without this no journal is written.
+  void setJournal(QString folder, Clock& clock, QString front_end_name);
+
   // Runs to the end, or returns at once when the window is closed meanwhile.
   void run();
 
@@ -42,6 +51,11 @@ class BatchRun {
   bool processFile(int index);  // false when the window was closed
   RowOutcome applyTo(int index, const QString& source, const QString& output);
   void showFinalMessage();
+  void beginAccount();
+  void record(int index, const QString& source, const QString& output, RowOutcome outcome);
+  void endAccount(bool interrupted);
+  RunReport report(bool interrupted) const;
+  void recorded(const RowRecord& record) override;
   void resetWindow();
 
   QString outputNameOf(const QString& source);
@@ -56,6 +70,7 @@ class BatchRun {
   OperationInput& input_;
   FileSystem& files_;
   EventPump& pump_;
+  RowFailures rowFailures_;
   ReportingProcedure procedure_;
   PendingSources pending_;
   LookAheadLimits lookAheadLimits_;
@@ -64,6 +79,15 @@ class BatchRun {
   int currentRow_ = 0;
   int lastWorthPreparing_ = 0;  // the last row whose source is worth preparing ahead
   bool outputWritten_ = false;
+  // The account of the run under way, its journal, and what the row at
+  // hand's write did.
+  RunAccount account_;
+  std::unique_ptr<JournalWriter> journal_;
+  QString journalFolder_;
+  Clock* clock_ = nullptr;
+  QString frontEndName_;
+  AppliedFile applied_;
+  bool rowUnfinished_ = false;  // the wait for its write ended first
   // The front end's answer, once asked, whether outputs whose old version
   // no trash can keep may be replaced all the same.
   std::optional<bool> oldVersionsMayGo_;

@@ -100,7 +100,7 @@ LookAheadOutcome LookAhead::outcome(int row, const std::function<bool()>& keep_w
   job.state = State::Taken;
   windowAt_ = std::max(windowAt_, index + 1);
   changed_.notify_all();
-  return {true, job.failure};
+  return {true, job.failure, job.applied};
 }
 
 void LookAhead::settle(int row, const std::function<bool()>& keep_waiting) {
@@ -259,13 +259,14 @@ void LookAhead::write(Job& job) {
     return;
   }
   if (!sourceAsRead(job)) {
-    job.failure =
-        FailureOf([&] { ApplyOperation(files_, operation_, job.row.source, job.row.output); });
+    job.failure = FailureOf(
+        [&] { job.applied = ApplyOperation(files_, operation_, job.row.source, job.row.output); });
     return;
   }
   if (job.failure) return;  // reading or transforming failed
-  job.failure =
-      FailureOf([&] { files_.writeWholeFile(job.row.output, *job.prepared, job.preparedSource); });
+  job.failure = FailureOf([&] {
+    job.applied.output = files_.writeWholeFile(job.row.output, *job.prepared, job.preparedSource);
+  });
 }
 
 }  // namespace quillorn

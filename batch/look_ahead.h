@@ -30,6 +30,7 @@ struct LookAheadRow {
 struct LookAheadOutcome {
   bool finished = false;
   std::optional<Failure> failure;
+  AppliedFile applied;  // what the write did, when it was done
 };
 
 // How far ahead of the row the window shows the workers may prepare: a
@@ -94,6 +95,7 @@ class LookAhead {
     std::optional<QByteArray> prepared;  // nothing: apply whole when written
     SourcePermissions preparedSource;    // for a new output's mode
     std::optional<Failure> failure;
+    AppliedFile applied;
     // The source's status as it was opened ahead, when prepared or failure
     // come from that read; the row's turn compares it with the source then.
     std::optional<PathStatus> readAs;

@@ -2,7 +2,24 @@
 
 #include <QString>
 
+#include "journal/row_record.h"
+
 namespace quillorn {
+
+class RunAccount;
+
+// A run's account as its front end gets it at the end.
+struct RunReport {
+  const RunAccount& account;
+  QString outputFolder;
+  // The run's journal, from which it can be undone; empty when the run
+  // left none (it wrote and failed nothing, or the journal could not be
+  // made: journalProblem says why).
+  QString runId;
+  QString journalProblem;
+  // The run was cut short: the window closed, or a signal came.
+  bool interrupted = false;
+};
 
 // What became of one row of a run.
 enum class RowOutcome {
@@ -28,6 +45,9 @@ class RunFrontEnd {
   // (fileAt), so this, not fileAt, says which row is at hand.
   virtual void rowAtHand(int /*index*/, const QString& /*source*/) {}
   virtual void rowFinished(int /*index*/, RowOutcome /*outcome*/) {}
+  // Each row's record as the run's account has it, once the row is done;
+  // again when a later row of the run overwrites its output.
+  virtual void rowRecorded(const RowRecord& /*record*/) {}
 
   // The pointer and the progress bar; see BatchWindow.
   virtual void showBusyPointer() {}
@@ -39,6 +59,12 @@ class RunFrontEnd {
 
   // A message that ends the run: "Done.", "No files added." and the like.
   virtual void showMessage(const QString& /*text*/) {}
+  // The message that ends a run that went through its rows ("Done.",
+  // "Entry is blank"), with the run's account.
+  virtual void showRunReport(const QString& text, const RunReport& /*report*/) { showMessage(text); }
+  // The run's rows are over, however the run ended; after any final
+  // message.
+  virtual void runEnded(const RunReport& /*report*/) {}
 
   // Asked at most once per run, when an output's old version cannot be
   // kept in a trash (reason says why): true lets this and every later

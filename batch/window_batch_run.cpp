@@ -1,7 +1,10 @@
 #include "batch/window_batch_run.h"
 
 #include "batch/batch_window.h"
+#include "batch/undo_command.h"
+#include "journal/run_account.h"
 #include "platform/application_title.h"
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 
 namespace quillorn {
@@ -31,6 +34,26 @@ bool WindowFrontEnd::replaceWithoutKeepingOldVersions(const QString& reason) {
 
 void WindowFrontEnd::showMessage(const QString& text) {
   dialogs_.showMessage(text, ApplicationTitle(), MessageButtons::Ok, MessageIcon::None);
+}
+
+void WindowFrontEnd::showRunReport(const QString& text, const RunReport& report) {
+  const RunCounts& counts = report.account.counts();
+  RunReportMessage message{text, CountsLine(counts), report.account.detailsText(), false};
+  if (!report.journalProblem.isEmpty())
+    message.details += report.journalProblem + QStringLiteral(" (the run cannot be undone)\n");
+  message.undoable = afterCare_ && !report.runId.isEmpty() && counts.written > 0;
+  const RunReportAnswer answer = dialogs_.showRunReport(message, ApplicationTitle());
+  if (!afterCare_) return;
+  if (answer == RunReportAnswer::OpenOutputFolder)
+    afterCare_->desktop.openUrl(QUrl::fromLocalFile(report.outputFolder));
+  if (answer == RunReportAnswer::UndoRun)
+    UndoCommand(dialogs_, afterCare_->clock, afterCare_->journalFolder).undoRun(report.runId);
+}
+
+void WindowBatchRun::setAfterCare(RunAfterCare after_care) {
+  afterCare_.emplace(std::move(after_care));
+  front_.setAfterCare(&*afterCare_);
+  run_.setJournal(afterCare_->journalFolder, afterCare_->clock, QStringLiteral("window"));
 }
 
 WindowBatchRun::WindowBatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs,

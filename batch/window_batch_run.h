@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "batch/batch_run.h"
 #include "batch/prompted_operation.h"
 #include "batch/run_front_end.h"
@@ -8,7 +10,18 @@
 namespace quillorn {
 
 class BatchWindow;
+class Clock;
+class Desktop;
 class Dialogs;
+
+// What the window's run needs for its journal and its final message's
+// buttons: where journals go, the clock, and the desktop that opens the
+// output folder.
+struct RunAfterCare {
+  QString journalFolder;
+  Clock& clock;
+  Desktop& desktop;
+};
 
 // The main window as a run's front end: its list, output folder, pointer and
 // progress bar, and its messages in plain boxes titled with the application
@@ -28,11 +41,15 @@ class WindowFrontEnd : public RunFrontEnd {
   void showProgressIfDue() override;
   void showProgressNow() override;
   void showMessage(const QString& text) override;
+  void showRunReport(const QString& text, const RunReport& report) override;
   bool replaceWithoutKeepingOldVersions(const QString& reason) override;
+
+  void setAfterCare(const RunAfterCare* after_care) { afterCare_ = after_care; }
 
  private:
   BatchWindow& window_;
   Dialogs& dialogs_;
+  const RunAfterCare* afterCare_ = nullptr;
 };
 
 // "Start Adding Text To All Files": the batch run with the window's
@@ -43,6 +60,9 @@ class WindowBatchRun {
   WindowBatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs, EventPump& pump);
 
   void setLookAheadLimits(LookAheadLimits limits) { run_.setLookAheadLimits(limits); }
+  // Each run leaves a journal, and its final message opens the output
+  // folder and undoes the run; without this, neither.
+  void setAfterCare(RunAfterCare after_care);
   void run() { run_.run(); }
 
  private:
@@ -50,6 +70,7 @@ class WindowBatchRun {
   ErrorBox errors_;
   PromptedOperation input_;
   BatchRun run_;
+  std::optional<RunAfterCare> afterCare_;
 };
 
 }  // namespace quillorn

@@ -9,7 +9,9 @@
 #include "file_list/add_folder_steps.h"
 #include "file_list/file_list_model.h"
 #include "file_list/folder_scan.h"
+#include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/journal_files.h"
 #include "platform/error_report.h"
 #include "platform/event_pump.h"
 #include "platform/failure.h"
@@ -90,7 +92,7 @@ void DryRun(const BatchOptions& options, FileSystem& files, EventPump& pump, Run
 }  // namespace
 
 int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump,
-                 Console& console) {
+                 Console& console, Clock* clock) {
   BatchTally tally(console, options.verbose);
   FileListModel list;
   ListPaths(options, files, pump, tally, list);
@@ -98,11 +100,16 @@ int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump
   tally.beginRows(list.count());
   if (list.count() == 0) tally.reportNothingToDo();
   ConsoleFrontEnd front(list, options.outputFolder, tally, options.noTrash);
+  QtClock real_clock;
+  Clock& run_clock = clock ? *clock : real_clock;
+  if (options.json) front.printJson(console, run_clock);
   if (options.dryRun) {
     DryRun(options, files, pump, front, tally, console);
   } else if (list.count() > 0) {
     GivenOperation input(options.operation);
-    BatchRun(front, input, tally, files, pump).run();
+    BatchRun run(front, input, tally, files, pump);
+    run.setJournal(RunJournalFolder(), run_clock, QStringLiteral("command line"));
+    run.run();
   }
   if (const int signal_number = InterruptionSignal()) {
     tally.reportInterrupted();

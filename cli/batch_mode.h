@@ -3,6 +3,7 @@
 namespace quillorn {
 
 struct BatchOptions;
+class Clock;
 class Console;
 class EventPump;
 class FileSystem;
@@ -27,6 +28,10 @@ constexpr int kExitInterrupted = 128;
 // after the file at hand, which is finished whole; the summary is still
 // printed. Returns kExitAllWritten, kExitSomeFailed, or kExitInterrupted
 // plus the signal's number.
-int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump, Console& console);
+//
+// Each run that writes leaves a journal (platform/journal_files.h), its
+// times from clock (the system's when none is given).
+int RunBatchMode(const BatchOptions& options, FileSystem& files, EventPump& pump, Console& console,
+                 Clock* clock = nullptr);
 
 }  // namespace quillorn

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "file_list/file_list_model.h"
+#include "journal/journal_lines.h"
+#include "journal/run_account.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 
 namespace quillorn {
@@ -97,7 +100,18 @@ void BatchTally::reportNothingToDo() {
   printLine(kProgram + QStringLiteral("no files to process"));
 }
 
+void BatchTally::reportJournalProblem(const QString& problem) {
+  printLine(kProgram + OnOneLine(problem) + QStringLiteral(" (the run cannot be undone)"));
+}
+
 void BatchTally::printSummary(bool dry) {
+  if (!dry) {
+    // Failures outside the rows (a path that is missing, a folder that
+    // could not be scanned) count as failed files too.
+    RunCounts counts = runCounts_.value_or(RunCounts());
+    counts.failed += otherFailures_;
+    return printLine(CountsLine(counts));
+  }
   const QString done = dry ? QStringLiteral("would be written") : QStringLiteral("written");
   QString summary = QStringLiteral("%1 %2, %3 failed").arg(written()).arg(done).arg(failed());
   if (skipped_ > 0) summary += QStringLiteral(", %1 skipped").arg(skipped_);
@@ -131,6 +145,18 @@ QString ConsoleFrontEnd::fileAt(int index) { return list_.textAt(index); }
 bool ConsoleFrontEnd::replaceWithoutKeepingOldVersions(const QString& reason) {
   if (!noTrash_) tally_.reportOldVersionsKept(reason);
   return noTrash_;
+}
+
+void ConsoleFrontEnd::rowRecorded(const RowRecord& record) {
+  if (jsonConsole_) jsonConsole_->writeOut(QString::fromUtf8(RecordLine(record)));
+}
+
+void ConsoleFrontEnd::runEnded(const RunReport& report) {
+  tally_.setRunCounts(report.account.counts());
+  if (!report.journalProblem.isEmpty()) tally_.reportJournalProblem(report.journalProblem);
+  if (jsonConsole_)
+    jsonConsole_->writeOut(QString::fromUtf8(
+        SummaryLine(report.runId, report.account.counts(), clock_->now(), report.interrupted)));
 }
 
 }  // namespace quillorn

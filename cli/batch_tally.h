@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "batch/run_front_end.h"
@@ -8,6 +9,7 @@
 
 namespace quillorn {
 
+class Clock;
 class Console;
 
 // What the batch mode prints on standard error, and the count behind its
@@ -38,6 +40,10 @@ class BatchTally : public FailureSink {
   void reportInterrupted();
   // Says once why outputs are left as they are, and how to replace them.
   void reportOldVersionsKept(const QString& reason);
+  // Why the run's journal could not be written: the run cannot be undone.
+  void reportJournalProblem(const QString& problem);
+  // The run's counts, for the summary line.
+  void setRunCounts(const RunCounts& counts) { runCounts_ = counts; }
 
   int written() const { return written_; }
   int failed() const { return failed_ + otherFailures_; }
@@ -62,6 +68,7 @@ class BatchTally : public FailureSink {
   int failed_ = 0;
   int skipped_ = 0;
   int otherFailures_ = 0;
+  std::optional<RunCounts> runCounts_;
 };
 
 // The run's front end in the terminal: the collected list, the output folder
@@ -73,6 +80,13 @@ class ConsoleFrontEnd : public RunFrontEnd {
                   bool no_trash = false)
       : list_(list), outputFolder_(std::move(output_folder)), tally_(tally), noTrash_(no_trash) {}
 
+  // With --json, each record and the run's counts go to console's standard
+  // output as JSON lines; ended says when the run ended.
+  void printJson(Console& console, Clock& clock) {
+    jsonConsole_ = &console;
+    clock_ = &clock;
+  }
+
   int fileCount() override;
   QString fileAt(int index) override;
   QString outputFolder() override { return outputFolder_; }
@@ -80,12 +94,16 @@ class ConsoleFrontEnd : public RunFrontEnd {
   void rowFinished(int index, RowOutcome outcome) override { tally_.rowFinished(index, outcome); }
   // No question in a terminal: --no-trash is the answer given beforehand.
   bool replaceWithoutKeepingOldVersions(const QString& reason) override;
+  void rowRecorded(const RowRecord& record) override;
+  void runEnded(const RunReport& report) override;
 
  private:
   const FileListModel& list_;
   QString outputFolder_;
   BatchTally& tally_;
   bool noTrash_;
+  Console* jsonConsole_ = nullptr;
+  Clock* clock_ = nullptr;
 };
 
 }  // namespace quillorn

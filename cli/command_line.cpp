@@ -33,14 +33,17 @@ struct Options {
   QCommandLineOption dryRun{QStringLiteral("dry-run")};
   QCommandLineOption verbose{QStringLiteral("verbose")};
   QCommandLineOption noTrash{QStringLiteral("no-trash")};
+  QCommandLineOption json{QStringLiteral("json")};
+  QCommandLineOption runs{QStringLiteral("runs")};
+  QCommandLineOption undo{QStringLiteral("undo")};
 
   QList<QCommandLineOption> all() const {
-    return {help,   version,   batch,  operation, text,   find,
-            replaceWith, output, extension, dryRun, verbose, noTrash};
+    return {help,      version, batch,   operation, text, find, replaceWith, output,
+            extension, dryRun,  verbose, noTrash,   json, runs, undo};
   }
   // The options that mean something only with --batch.
   QList<QCommandLineOption> batchOnly() const {
-    return {operation, text, find, replaceWith, output, extension, dryRun, verbose, noTrash};
+    return {operation, text, find, replaceWith, output, extension, dryRun, verbose, noTrash, json};
   }
 };
 
@@ -140,7 +143,28 @@ CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
   command.mode = Mode::Batch;
   command.batch = {*choice.operation,      output_folder,           parser.value(o.extension),
                    parser.isSet(o.dryRun), parser.isSet(o.verbose), *paths,
-                   parser.isSet(o.noTrash)};
+                   parser.isSet(o.noTrash),   parser.isSet(o.json)};
+  return command;
+}
+
+// --runs, or --undo with at most one RUN; nothing else goes with them.
+CommandLine RunsCommand(const QCommandLineParser& parser, const Options& o) {
+  if (parser.isSet(o.runs) && parser.isSet(o.undo))
+    return UsageError(QStringLiteral("--runs and --undo go alone"));
+  const QCommandLineOption& chosen = parser.isSet(o.runs) ? o.runs : o.undo;
+  for (const QCommandLineOption& option : o.all())
+    if (option.names() != chosen.names() && parser.isSet(option))
+      return UsageError(OptionName(option) + QStringLiteral(" does not go with ") + OptionName(chosen));
+  const QStringList given = parser.positionalArguments();
+  CommandLine command;
+  if (parser.isSet(o.runs)) {
+    if (!given.isEmpty()) return UsageError(QStringLiteral("--runs takes no PATH"));
+    command.mode = Mode::Runs;
+    return command;
+  }
+  if (given.size() > 1) return UsageError(QStringLiteral("--undo takes at most one RUN"));
+  command.mode = Mode::Undo;
+  command.runId = given.value(0);
   return command;
 }
 
@@ -170,6 +194,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
   if (!parser.parse(with_program)) return UsageError(parser.errorText());
   if (parser.isSet(o.help)) return {Mode::Help, {}, {}, {}};
   if (parser.isSet(o.version)) return {Mode::Version, {}, {}, {}};
+  if (parser.isSet(o.runs) || parser.isSet(o.undo)) return RunsCommand(parser, o);
   if (parser.isSet(o.batch)) return BatchCommand(parser, o, current_folder, files);
   return WindowCommand(parser, o, current_folder);
 }
@@ -182,9 +207,10 @@ QString HelpText() {
   return QStringLiteral(
              "Usage: quillorn [PATH...]\n"
              "       quillorn --help | --version\n"
+             "       quillorn --runs | --undo [RUN]\n"
              "       quillorn --batch --operation NAME --output DIR [--text X] [--find Y]\n"
              "                [--replace-with Z] [--extension EXT] [--dry-run] [--verbose]\n"
-             "                [--no-trash] PATH...\n"
+             "                [--no-trash] [--json] PATH...\n"
              "\n"
              "Adds text to many text files in one run.\n"
              "\n"
@@ -194,7 +220,9 @@ QString HelpText() {
              "With --batch, runs one operation over the PATHs without a window and writes\n"
              "each result to DIR, under the file's name with its last extension replaced\n"
              "by .txt. Each failure is printed as one line naming the path that failed;\n"
-             "a summary line ends the run.\n"
+             "a line of counts ends the run. Every run that writes leaves a journal in\n"
+             "$XDG_STATE_HOME/quillorn/runs (by default ~/.local/state/quillorn/runs),\n"
+             "from which --undo puts back what it replaced and removes what it made.\n"
              "\n"
              "Operations (--operation NAME):\n") +
          operations +
@@ -213,10 +241,17 @@ QString HelpText() {
              "  --verbose          name the procedure and step of each failure\n"
              "  --no-trash         replace an output even where no trash can keep its old\n"
              "                     version (without it, such an output is left as it is)\n"
+             "  --json             print each file's record and the run's counts as JSON\n"
+             "                     objects, one per line, on standard output\n"
+             "  --runs             list the recent runs, newest first\n"
+             "  --undo [RUN]       undo a run (the newest when RUN is left out): outputs\n"
+             "                     it replaced come back from the trash, outputs it made\n"
+             "                     are removed; a file changed since the run is left alone\n"
              "  -h, --help         print this help and exit\n"
              "  --version          print the version and exit\n"
              "\n"
-             "Exit status: 0 when every file was written, 1 when some failed,\n"
+             "Exit status: 0 when every file was written (or, for --undo, put back),\n"
+             "1 when some failed (or were left alone),\n"
              "2 when the command line is wrong, 128+N when signal N ended the run.\n");
 }
 

@@ -22,17 +22,22 @@ struct BatchOptions {
   // An output whose old version no trash can keep is replaced all the same;
   // without it, such an output is left as it is and its file fails.
   bool noTrash = false;
+  // Each file's record and the run's counts as JSON lines on standard
+  // output.
+  bool json = false;
 };
 
 // What the command line asks for.
 struct CommandLine {
-  enum class Mode { Window, Help, Version, Batch, UsageError };
+  enum class Mode { Window, Help, Version, Batch, Runs, Undo, UsageError };
   Mode mode = Mode::Window;
   // Window: the paths to list after start-up, absolute, in the order given.
   QStringList paths;
   BatchOptions batch;
   // UsageError: one line naming the option at fault, without the final "\n".
   QString error;
+  // Undo: the run to undo; empty for the newest.
+  QString runId;
 };
 
 // Reads the arguments (program name first). Relative paths, the output

@@ -10,6 +10,18 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Warning };
 enum class MessageAnswer { Ok, Yes, No };
 
+// The message that ends a run: its text ("Done."), a line of counts, the
+// list the "Show Details…" button shows (none when empty), and whether the
+// run can be undone. Its buttons are OK (the default), "Open Output
+// Folder" and, when undoable, "Undo Run".
+struct RunReportMessage {
+  QString text;
+  QString counts;
+  QString details;
+  bool undoable = false;
+};
+enum class RunReportAnswer { Ok, OpenOutputFolder, UndoRun };
+
 // What the file-open dialog gives back: nothing on Cancel, otherwise the
 // chosen files' full paths in the dialog's order.
 struct OpenFilesResult {
@@ -37,6 +49,9 @@ class Dialogs {
   virtual QString pickFolder(const QString& title, const QString& start_folder) = 0;
 
   virtual OpenFilesResult openFiles(const QString& title, const QString& filter) = 0;
+
+  // The box that ends a run; see RunReportMessage. Closing it answers Ok.
+  virtual RunReportAnswer showRunReport(const RunReportMessage& message, const QString& title) = 0;
 };
 
 }  // namespace quillorn

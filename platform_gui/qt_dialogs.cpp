@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quillorn {
 namespace {
@@ -26,6 +27,22 @@ MessageAnswer AnswerOf(int button) {
 // Prompts are plain text: a "<" in a file name must not turn into markup.
 void ShowLabelsAsPlainText(QWidget& dialog) {
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+const QString kShowDetails = QStringLiteral("Show Details…");
+const QString kHideDetails = QStringLiteral("Hide Details…");
+
+// The box's own button that shows the detailed text, captioned as the
+// program's other texts are. Qt sets its caption again on every click, so
+// the caption follows each click.
+void CaptionDetailsButton(QMessageBox& box) {
+  for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+    if (!button->text().startsWith(QStringLiteral("Show Details"))) continue;
+    button->setText(kShowDetails);
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+      button->setText(button->text().startsWith(QStringLiteral("Hide")) ? kHideDetails : kShowDetails);
+    });
+  }
 }
 
 }  // namespace
@@ -50,6 +67,29 @@ MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title,
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   return AnswerOf(box.exec());
+}
+
+RunReportAnswer QtDialogs::showRunReport(const RunReportMessage& message, const QString& title) {
+  QMessageBox box(QMessageBox::NoIcon, title, WithDisplayLineBreaks(message.text), QMessageBox::Ok,
+                  owner_);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setInformativeText(message.counts);
+  QPushButton* open_folder = box.addButton(QStringLiteral("Open Output Folder"), QMessageBox::ActionRole);
+  QPushButton* undo =
+      message.undoable ? box.addButton(QStringLiteral("Undo Run"), QMessageBox::ActionRole) : nullptr;
+  if (!message.details.isEmpty()) {
+    box.setDetailedText(message.details);
+    CaptionDetailsButton(box);
+  }
+  // Return still closes the box as it always did.
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  ShowLabelsAsPlainText(box);
+  box.exec();
+  if (box.clickedButton() == open_folder) return RunReportAnswer::OpenOutputFolder;
+  if (undo && box.clickedButton() == undo) return RunReportAnswer::UndoRun;
+  return RunReportAnswer::Ok;
 }
 
 std::optional<QString> QtDialogs::askText(const QString& prompt,

@@ -20,6 +20,7 @@ class QtDialogs : public Dialogs {
                                  const QString& default_text) override;
   QString pickFolder(const QString& title, const QString& start_folder) override;
   OpenFilesResult openFiles(const QString& title, const QString& filter) override;
+  RunReportAnswer showRunReport(const RunReportMessage& message, const QString& title) override;
 
  private:
   QWidget* owner_ = nullptr;

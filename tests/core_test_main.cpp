@@ -10,6 +10,10 @@ int main(int argc, char* argv[]) {
   // of the user's own trash.
   const QTemporaryDir data_home;
   qputenv("XDG_DATA_HOME", data_home.path().toLocal8Bit());
+  // Every run leaves a journal; a private state folder keeps them out of
+  // the user's own.
+  const QTemporaryDir state_home;
+  qputenv("XDG_STATE_HOME", state_home.path().toLocal8Bit());
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication application(argc, argv);
   return RUN_ALL_TESTS();

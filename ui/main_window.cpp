@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "file_list/file_list_model.h"
 #include "platform/event_pump.h"
@@ -59,6 +60,9 @@ void MainWindow::connectHandlers() {
   connect(fileListView_, &FileListView::keyDown, this, &MainWindow::onListKeyPressed);
   connect(fileListView_, &FileListView::dragMovedOver, this, &MainWindow::onListDragMoved);
   connect(fileListView_, &FileListView::dropped, this, &MainWindow::onListDropped);
+  // A text field that has the focus keeps Ctrl+Z for its own text.
+  auto* undo_run = new QShortcut(QKeySequence::Undo, this);
+  connect(undo_run, &QShortcut::activated, this, &MainWindow::onUndoRunRequested);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now == outputFolderField_) onOutputFolderFocused();
   });

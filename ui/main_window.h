@@ -85,6 +85,8 @@ class MainWindow : public QWidget {
   void onListDropped(QDropEvent* event);
   void onLoad();
   void onUnload();
+  // Ctrl+Z: undo the newest run, once the user says yes.
+  void onUndoRunRequested();
 
   // From now on every change of the operation selector's row is stored;
   // start-up calls it once the selector is filled.

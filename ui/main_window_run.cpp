@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "batch/undo_command.h"
 #include "batch/window_batch_run.h"
 #include "file_list/file_list_model.h"
 #include "platform/event_pump.h"
+#include "platform/journal_files.h"
 #include "platform/platform.h"
 #include "ui/main_window.h"
 #include "ui/progress_bar.h"
@@ -42,10 +44,17 @@ void MainWindow::onStartClicked() {
   if (batchRunning_) return;  // one run at a time, though events reach us mid-run
   batchRunning_ = true;
   MainWindowRunView window(*this);
-  WindowBatchRun(window, platform_.files, platform_.dialogs, platform_.pump).run();
+  WindowBatchRun run(window, platform_.files, platform_.dialogs, platform_.pump);
+  run.setAfterCare({RunJournalFolder(), platform_.clock, platform_.desktop});
+  run.run();
   // After the window was closed the run returned early and nothing of the
   // window may be touched; the program is ending anyway.
   if (!platform_.pump.windowClosed()) batchRunning_ = false;
+}
+
+void MainWindow::onUndoRunRequested() {
+  if (batchRunning_) return;  // a run under way is not undone
+  UndoCommand(platform_.dialogs, platform_.clock, RunJournalFolder()).undoNewestRun();
 }
 
 }  // namespace quillorn

@@ -85,7 +85,7 @@ TEST_F(SourceLinkRunTest, TheCommandLineReportsTheLinkAndCountsItFailed) {
   EXPECT_EQ(RunBatchMode(options, files, pump, console), kExitSomeFailed);
   EXPECT_EQ(console.error.split(u'\n', Qt::SkipEmptyParts),
             QStringList({"quillorn: " + planted + ": " + DescriptionOf(FailureKind::LinkNotFollowed),
-                         "1 written, 1 failed"}));
+                         "1 written · 0 unchanged · 1 failed · 0 replaced"}));
   EXPECT_EQ(outputs(), QStringList({"after.txt"}));
 }
 

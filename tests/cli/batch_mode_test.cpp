@@ -83,7 +83,7 @@ TEST_F(BatchModeTest, FoldersAreScannedForTheExtensionAndFilesTakenAsGiven) {
   EXPECT_EQ(output("a.txt"), "> one\n> two\n> ");
   EXPECT_EQ(output("b.txt"), "> three\r\n> four");
   EXPECT_EQ(output("notes.txt"), "> colour, colour");
-  EXPECT_EQ(errorLines(), QStringList({"3 written, 0 failed"}));
+  EXPECT_EQ(errorLines(), QStringList({"3 written · 0 unchanged · 0 failed · 0 replaced"}));
   EXPECT_TRUE(console.out.isEmpty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(BatchModeTest, APathThatDoesNotExistIsReportedCountedAndNotWritten) {
   EXPECT_EQ(run(op::AddToLineStarts{"> "}, {missing, notes}), kExitSomeFailed);
   EXPECT_EQ(outputs(), QStringList({"notes.txt"}));
   EXPECT_EQ(errorLines(), QStringList({"quillorn: " + missing + ": no such file or folder",
-                                       "1 written, 1 failed"}));
+                                       "1 written · 0 unchanged · 1 failed · 0 replaced"}));
 }
 
 TEST_F(BatchModeTest, AFailureIsOneLineNamingTheSourceAndOnlyThatFileCountsFailed) {
@@ -126,7 +126,7 @@ TEST_F(BatchModeTest, AFailureIsOneLineNamingTheSourceAndOnlyThatFileCountsFaile
   EXPECT_EQ(run(op::AddToLineEnds{";"}, {a, b, notes}), kExitSomeFailed);
   EXPECT_EQ(outputs(), QStringList({"a.txt", "notes.txt"}));
   EXPECT_EQ(errorLines(),
-            QStringList({"quillorn: " + b + ": Device I/O error", "2 written, 1 failed"}));
+            QStringList({"quillorn: " + b + ": Device I/O error", "2 written · 0 unchanged · 1 failed · 0 replaced"}));
 }
 
 // A write that fails names the output, not the source it was made from.
@@ -138,7 +138,7 @@ TEST_F(BatchModeTest, AFailedWriteNamesTheOutput) {
   EXPECT_EQ(run(op::AddToLineEnds{";"}, {a, notes}), kExitSomeFailed);
   EXPECT_EQ(outputs(), QStringList({"a.txt"}));
   EXPECT_EQ(errorLines(),
-            QStringList({"quillorn: " + refused + ": Permission denied", "1 written, 1 failed"}));
+            QStringList({"quillorn: " + refused + ": Permission denied", "1 written · 0 unchanged · 1 failed · 0 replaced"}));
 }
 
 TEST_F(BatchModeTest, VerboseAlsoNamesTheProcedureAndStep) {
@@ -146,7 +146,7 @@ TEST_F(BatchModeTest, VerboseAlsoNamesTheProcedureAndStep) {
   EXPECT_EQ(run(op::AddToLineEnds{";"}, {notes}, {}, false, true), kExitSomeFailed);
   EXPECT_EQ(errorLines(), QStringList({"quillorn: " + notes + ": Device I/O error (in " +
                                            batch_step::kProcedure + " at step 202)",
-                                       "0 written, 1 failed"}));
+                                       "0 written · 0 unchanged · 1 failed · 0 replaced"}));
 }
 
 // A file without a dot is written under its whole name with ".txt" added:
@@ -158,7 +158,7 @@ TEST_F(BatchModeTest, ANameWithoutExtensionIsWrittenCountedAndNoted) {
   EXPECT_EQ(errorLines(),
             QStringList({"quillorn: " + readme +
                              ": no extension to replace; written with .txt added to the whole name",
-                         "1 written, 0 failed"}));
+                         "1 written · 0 unchanged · 0 failed · 0 replaced"}));
 }
 
 TEST_F(BatchModeTest, ADryRunWritesNothingAndPrintsOutputPathsAndCounts) {
@@ -187,7 +187,7 @@ TEST_F(BatchModeTest, ADryRunReportsAReadFailureAtTheStepTheRunWould) {
 
 TEST_F(BatchModeTest, AFolderWithNothingToProcessSaysSo) {
   EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "doc"), kExitAllWritten);
-  EXPECT_EQ(errorLines(), QStringList({"quillorn: no files to process", "0 written, 0 failed"}));
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: no files to process", "0 written · 0 unchanged · 0 failed · 0 replaced"}));
 }
 
 TEST_F(BatchModeTest, AScanFailureNamesTheFileAndCountsAsFailed) {
@@ -196,7 +196,7 @@ TEST_F(BatchModeTest, AScanFailureNamesTheFileAndCountsAsFailed) {
   EXPECT_EQ(outputs(), QStringList({"b.txt"}));
   EXPECT_EQ(errorLines(), QStringList({"quillorn: " + a + ": Device I/O error (in " +
                                            add_folder_step::kProcedure + " at step 134)",
-                                       "1 written, 1 failed"}));
+                                       "1 written · 0 unchanged · 1 failed · 0 replaced"}));
 }
 
 // A folder whose path is longer than the system takes cannot be listed:
@@ -227,7 +227,7 @@ TEST_F(BatchModeTest, AFolderTooDeepToScanIsReportedAndCountsAsFailed) {
   EXPECT_TRUE(lines[0].startsWith("quillorn: " + deep + "/"));
   EXPECT_TRUE(lines[0].endsWith(": path too long to scan; the files below it are left out"));
   EXPECT_EQ(lines[1], "quillorn: no files to process");
-  EXPECT_EQ(lines[2], "0 written, 1 failed");
+  EXPECT_EQ(lines[2], "0 written · 0 unchanged · 1 failed · 0 replaced");
   // The tree is too deep for Qt to remove by path.
   ASSERT_EQ(std::system(("rm -rf '" + deep + "'").toLocal8Bit().constData()), 0);
 }
@@ -249,7 +249,7 @@ TEST_F(BatchModeTest, AnInterruptionEndsTheRunAfterTheFileAtHand) {
   EXPECT_EQ(outputs(), QStringList({"a.txt", "b.txt"}));
   EXPECT_EQ(output("b.txt"), "three;\r\nfour;");
   EXPECT_EQ(errorLines(), QStringList({"quillorn: interrupted: the file at hand was finished, 1 not reached",
-                                       "2 written, 0 failed"}));
+                                       "2 written · 0 unchanged · 0 failed · 0 replaced"}));
 }
 
 // Where no trash can keep an output's old version, the output stays as it
@@ -269,7 +269,7 @@ TEST_F(BatchModeTest, OutputsWhoseOldVersionNoTrashCanKeepAreReplacedOnlyWithNoT
     if (no_trash) {
       EXPECT_EQ(status, kExitAllWritten);
       EXPECT_EQ(output("a.txt"), "one;\ntwo;\n;");
-      EXPECT_EQ(errorLines(), QStringList{"2 written, 0 failed"});
+      EXPECT_EQ(errorLines(), QStringList{"2 written · 0 unchanged · 0 failed · 2 replaced"});
     } else {
       EXPECT_EQ(status, kExitSomeFailed);
       EXPECT_EQ(output("a.txt"), "old a");
@@ -282,7 +282,7 @@ TEST_F(BatchModeTest, OutputsWhoseOldVersionNoTrashCanKeepAreReplacedOnlyWithNoT
                              "can be used: Not a directory): such outputs are left as they are; "
                              "--no-trash replaces them",
                              "quillorn: " + out.file("a.txt") + not_kept,
-                             "quillorn: " + out.file("notes.txt") + not_kept, "0 written, 2 failed"}));
+                             "quillorn: " + out.file("notes.txt") + not_kept, "0 written · 0 unchanged · 2 failed · 0 replaced"}));
     }
   }
   qputenv("XDG_DATA_HOME", saved);
@@ -312,14 +312,14 @@ TEST_F(BatchModeTest, AnOutputReplacedLaterInTheSameRunLeavesOnlyTheOldOneInTheT
 // before anything else is printed; elsewhere there is no progress at all.
 TEST_F(BatchModeTest, ProgressIsDrawnInPlaceOnlyOnATerminal) {
   EXPECT_EQ(run(op::AddToLineStarts{"> "}, {a, notes}), kExitAllWritten);
-  EXPECT_EQ(console.error, "2 written, 0 failed\n");
+  EXPECT_EQ(console.error, "2 written · 0 unchanged · 0 failed · 0 replaced\n");
 
   console = RecordingConsole();
   console.terminal = true;
   EXPECT_EQ(run(op::AddToLineStarts{"> "}, {a, notes}), kExitAllWritten);
   const QString erase = QStringLiteral("\r\x1b[K");
   EXPECT_EQ(console.error, erase + "1/2 " + a + erase + "2/2 " + notes + erase +
-                               "2 written, 0 failed\n");
+                               "0 written · 2 unchanged · 0 failed · 0 replaced\n");
 }
 
 }  // namespace

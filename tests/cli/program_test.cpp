@@ -103,7 +103,7 @@ TEST_F(ProgramTest, ARunOverAFolderAndAFileWritesEveryOutput) {
   const Result result = run({"--batch", "--operation", "line-start", "--text", "> ", "--output",
                              out.path(), "--extension", "log", "tree", "single.csv"});
   EXPECT_EQ(result.status, 0) << result.error.toStdString();
-  EXPECT_EQ(result.error, "3 written, 0 failed\n");
+  EXPECT_EQ(result.error, "3 written · 0 unchanged · 0 failed · 0 replaced\n");
   EXPECT_EQ(outputs(), QStringList({"one.txt", "single.txt", "two.txt"}));
   EXPECT_EQ(TempFolder::read(out.file("one.txt")), "> alpha\n> beta\n> ");
   EXPECT_EQ(TempFolder::read(out.file("two.txt")), "> gamma\r\n> delta");
@@ -116,7 +116,7 @@ TEST_F(ProgramTest, APathThatDoesNotExistFailsWithAMessageAndNothingWritten) {
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(result.error.contains(in.file("typo.csv") + ": no such file or folder"))
       << result.error.toStdString();
-  EXPECT_TRUE(result.error.endsWith("0 written, 1 failed\n")) << result.error.toStdString();
+  EXPECT_TRUE(result.error.endsWith("0 written · 0 unchanged · 1 failed · 0 replaced\n")) << result.error.toStdString();
   EXPECT_TRUE(outputs().isEmpty());
 }
 
@@ -148,7 +148,9 @@ TEST_F(ProgramTest, AnUnreadableSourceFailsWithItsLineAndStatusOne) {
       EXPECT_EQ(lines[0], expected + " (in Tallowin2021/08/31.Form1.PushButton2_Click at step 202)");
     else
       EXPECT_EQ(lines[0], expected);
-    EXPECT_EQ(lines[1], "1 written, 1 failed");
+    // The second run finds single.txt as the first wrote it.
+    EXPECT_EQ(lines[1], verbose ? "0 written · 1 unchanged · 1 failed · 0 replaced"
+                                : "1 written · 0 unchanged · 1 failed · 0 replaced");
     EXPECT_EQ(outputs(), QStringList({"single.txt"}));
   }
 }

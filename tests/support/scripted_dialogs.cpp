@@ -39,6 +39,14 @@ OpenFilesResult ScriptedDialogs::openFiles(const QString& title, const QString& 
   return Take(openFilesAnswers).value_or(OpenFilesResult{});
 }
 
+RunReportAnswer ScriptedDialogs::showRunReport(const RunReportMessage& message,
+                                               const QString& title) {
+  ShownDialog dialog{ShownDialog::Kind::Message, message.text, title};
+  dialog.runReport = message;
+  record(std::move(dialog));
+  return Take(runReportAnswers).value_or(RunReportAnswer::Ok);
+}
+
 QStringList ScriptedDialogs::messages() const { return textsOf(ShownDialog::Kind::Message); }
 
 QStringList ScriptedDialogs::prompts() const { return textsOf(ShownDialog::Kind::Input); }

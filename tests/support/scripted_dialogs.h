@@ -19,6 +19,8 @@ struct ShownDialog {
   QString defaultText;  // input default, folder start folder, open-files filter
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::None;
+  // A run's final message: its counts line, details and undo button.
+  std::optional<RunReportMessage> runReport;
 };
 
 // Records every dialog and answers each kind from its own queue, in order.
@@ -32,6 +34,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<MessageAnswer> messageAnswers;
   std::deque<QString> folderAnswers;
   std::deque<OpenFilesResult> openFilesAnswers;
+  std::deque<RunReportAnswer> runReportAnswers;
   // Runs while a dialog is open, to act in the middle of a run.
   std::function<void(const ShownDialog&)> onShow;
 
@@ -41,6 +44,8 @@ class ScriptedDialogs : public Dialogs {
                                  const QString& default_text) override;
   QString pickFolder(const QString& title, const QString& start_folder) override;
   OpenFilesResult openFiles(const QString& title, const QString& filter) override;
+  // Recorded as a message whose text is the report's text.
+  RunReportAnswer showRunReport(const RunReportMessage& message, const QString& title) override;
 
   // The texts of the message boxes shown, in order.
   QStringList messages() const;
