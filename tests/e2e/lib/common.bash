@@ -56,6 +56,7 @@ start_x_server() {
   poll display_written || { cat "$runtime/xvfb.log"; fail "Xvfb did not start"; }
   export DISPLAY=":$(tr -d '[:space:]' <"$runtime/display")"
   export XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data
+  export XDG_STATE_HOME=$runtime/state
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   poll xwininfo -root >/dev/null 2>&1 || fail "no connection to Xvfb on $DISPLAY"
 }
