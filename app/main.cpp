@@ -21,6 +21,7 @@
 #include "platform/journal_files.h"
 #include "ui/interruption_watch.h"
 #include "ui/main_window.h"
+#include "ui/window_closing.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int RunWindow(char* program, const QStringList& paths) {
   // SIGINT, SIGTERM or SIGHUP close the window as its close button would:
   // a run ends after the file at hand, never in the middle of a write.
   quillorn::CatchInterruptions();
-  quillorn::InterruptionWatch watch([&form](int) { quillorn::CloseForInterruption(form); });
+  quillorn::InterruptionWatch watch([&form](int) { quillorn::CloseWithDialogsInFront(form); });
   form.show();
   // Queued, so the window is shown before a large folder is scanned.
   if (!paths.isEmpty())

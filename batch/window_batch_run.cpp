@@ -6,6 +6,7 @@
 #include "platform/application_title.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/event_pump.h"
 
 namespace quillorn {
 
@@ -56,14 +57,19 @@ void WindowBatchRun::setAfterCare(RunAfterCare after_care) {
   run_.setJournal(afterCare_->journalFolder, afterCare_->clock, QStringLiteral("window"));
 }
 
+void RunErrorBox::report(const FailureReport& report) {
+  if (also_) also_->report(report);
+  if (silenced_ || pump_.windowClosed()) return;
+  // A failure report must find the window showing the file that failed.
+  window_.showProgressNow();
+  silenced_ = ShowApplicationError(dialogs_, report, /*offer_silence=*/true).silenceRest;
+}
+
 WindowBatchRun::WindowBatchRun(BatchWindow& window, FileSystem& files, Dialogs& dialogs,
                                EventPump& pump)
     : front_(window, dialogs),
-      errors_(dialogs),
+      errors_(window, dialogs, pump),
       input_(window, dialogs, errors_),
-      run_(front_, input_, errors_, files, pump) {
-  // A failure report must find the window showing the file that failed.
-  errors_.setBeforeReport([shown = &window] { shown->showProgressNow(); });
-}
+      run_(front_, input_, errors_, files, pump) {}
 
 }  // namespace quillorn

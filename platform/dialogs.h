@@ -29,6 +29,12 @@ struct OpenFilesResult {
   bool cancelled() const { return paths.isEmpty(); }
 };
 
+// What the failure box gives back: whether the user ticked "Don't show more
+// errors in this run" before closing it.
+struct FailureBoxAnswer {
+  bool silenceRest = false;
+};
+
 // Every dialog the program shows. The Qt one shows real modal dialogs; tests
 // use a scripted double that records what was asked and returns queued
 // answers. Titles are always given: callers pass the application title when
@@ -40,6 +46,12 @@ class Dialogs {
 
   virtual MessageAnswer showMessage(const QString& text, const QString& title,
                                     MessageButtons buttons, MessageIcon icon) = 0;
+
+  // The failure report: a warning box with an OK button, its text, then
+  // path_line (the path that failed; none when empty) apart from it, and,
+  // when offer_silence, the check box "Don't show more errors in this run".
+  virtual FailureBoxAnswer showFailure(const QString& text, const QString& title,
+                                       const QString& path_line, bool offer_silence) = 0;
 
   // The typed text, or nothing when the user cancelled or closed the box.
   virtual std::optional<QString> askText(const QString& prompt,

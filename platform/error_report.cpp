@@ -11,17 +11,26 @@ QString ApplicationErrorText(const QString& identifier, int line, const QString&
          kSupportAddress;
 }
 
-void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
-                          const QString& description) {
-  dialogs.showMessage(ApplicationErrorText(identifier, line, description),
-                      QStringLiteral("Application Error"), MessageButtons::Ok,
-                      MessageIcon::Warning);
+QString FailurePathLine(const QString& path, PathRole role) {
+  if (path.isEmpty()) return QString();
+  switch (role) {
+    case PathRole::Source: return QStringLiteral("File: ") + path;
+    case PathRole::Output: return QStringLiteral("Output: ") + path;
+    case PathRole::Folder: return QStringLiteral("Folder: ") + path;
+    case PathRole::Unknown: break;
+  }
+  return QStringLiteral("Path: ") + path;
 }
 
-void ErrorBox::report(const FailureReport& report) {
-  if (beforeReport_) beforeReport_();
-  ShowApplicationError(dialogs_, report.procedure, report.step, report.description);
+FailureBoxAnswer ShowApplicationError(Dialogs& dialogs, const FailureReport& report,
+                                      bool offer_silence) {
+  return dialogs.showFailure(
+      ApplicationErrorText(report.procedure, report.step, report.description),
+      QStringLiteral("Application Error"), FailurePathLine(report.path, report.pathRole),
+      offer_silence);
 }
+
+void ErrorBox::report(const FailureReport& report) { ShowApplicationError(dialogs_, report); }
 
 void ReportingProcedure::report(int line, const Failure& failure) {
   const bool named = !failure.path().isEmpty();

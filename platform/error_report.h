@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -14,33 +13,33 @@
 namespace quillorn {
 
 class Dialogs;
+struct FailureBoxAnswer;
 
 // The text of the failure report: the description, CR LF, "in " and the
 // procedure identifier and a blank, "at line " and the number, CR CR, and
 // the request to mail a screenshot to support.
 QString ApplicationErrorText(const QString& identifier, int line, const QString& description);
 
-// Shows the failure report in a warning box titled "Application Error" and
-// returns once the user has closed it.
-void ShowApplicationError(Dialogs& dialogs, const QString& identifier, int line,
-                          const QString& description);
+// The line of the failure box that names the path that failed, after what
+// the path is to the step: "File: " (a source), "Output: ", "Folder: " or
+// "Path: ", then the path. The empty text when no path is known.
+QString FailurePathLine(const QString& path, PathRole role);
 
-// The window's failure sink: each report in the error box.
+// Shows the failure report in a warning box titled "Application Error", with
+// the path that failed and, when offer_silence, the check box "Don't show
+// more errors in this run"; returns once the user has closed it.
+FailureBoxAnswer ShowApplicationError(Dialogs& dialogs, const FailureReport& report,
+                                      bool offer_silence = false);
+
+// The failure sink outside a run: each report in an error box of its own.
 class ErrorBox : public FailureSink {
  public:
   explicit ErrorBox(Dialogs& dialogs) : dialogs_(dialogs) {}
-
-  // Runs before each box opens, e.g. to bring the window up to date with the
-  // step that failed.
-  void setBeforeReport(std::function<void()> before_report) {
-    beforeReport_ = std::move(before_report);
-  }
 
   void report(const FailureReport& report) override;
 
  private:
   Dialogs& dialogs_;
-  std::function<void()> beforeReport_;
 };
 
 // A procedure that numbers its steps and reports the failure of any step,

@@ -1,5 +1,6 @@
 #include "platform_gui/qt_dialogs.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,6 +48,8 @@ void CaptionDetailsButton(QMessageBox& box) {
 
 }  // namespace
 
+const QString kSilenceRestCaption = QStringLiteral("Don't show more errors in this run");
+
 QString WithDisplayLineBreaks(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -90,6 +93,22 @@ RunReportAnswer QtDialogs::showRunReport(const RunReportMessage& message, const 
   if (box.clickedButton() == open_folder) return RunReportAnswer::OpenOutputFolder;
   if (undo && box.clickedButton() == undo) return RunReportAnswer::UndoRun;
   return RunReportAnswer::Ok;
+}
+
+// The path goes in the informative text, which shows below the report
+// without a click: the report's own text stays exactly as it is.
+FailureBoxAnswer QtDialogs::showFailure(const QString& text, const QString& title,
+                                        const QString& path_line, bool offer_silence) {
+  QMessageBox box(QMessageBox::Warning, title, WithDisplayLineBreaks(text), QMessageBox::Ok,
+                  owner_);
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(path_line);
+  auto* silence = offer_silence ? new QCheckBox(kSilenceRestCaption, &box) : nullptr;
+  if (silence) box.setCheckBox(silence);
+  ShowLabelsAsPlainText(box);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  return {silence && silence->isChecked()};
 }
 
 std::optional<QString> QtDialogs::askText(const QString& prompt,

@@ -16,6 +16,8 @@ class QtDialogs : public Dialogs {
 
   MessageAnswer showMessage(const QString& text, const QString& title,
                             MessageButtons buttons, MessageIcon icon) override;
+  FailureBoxAnswer showFailure(const QString& text, const QString& title, const QString& path_line,
+                               bool offer_silence) override;
   std::optional<QString> askText(const QString& prompt, const QString& title,
                                  const QString& default_text) override;
   QString pickFolder(const QString& title, const QString& start_folder) override;
@@ -29,6 +31,9 @@ class QtDialogs : public Dialogs {
 // Text as a box shows it: CR LF and a lone CR become line breaks (Qt would
 // draw a lone CR as a blank). The caller's text keeps its characters.
 QString WithDisplayLineBreaks(const QString& text);
+
+// The caption of the failure box's check box.
+extern const QString kSilenceRestCaption;
 
 // A chosen folder's path as callers expect it: without a final "/", except
 // the root "/".

@@ -14,7 +14,7 @@ build="$here/build"
 
 # Building and running the program.
 run_packages=(
-  g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6
+  g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 libxcb1-dev
   fonts-liberation fonts-dejavu-core libxxhash-dev
 )
 # Everything the tests use besides: GoogleTest; Xvfb and X tools for the

@@ -1,8 +1,5 @@
 #include "ui/interruption_watch.h"
 
-#include <QApplication>
-#include <QWidget>
-
 #include "platform/interruption.h"
 
 namespace quillorn {
@@ -23,14 +20,6 @@ void InterruptionWatch::poll() {
   if (signal_number == 0) return;
   timer_.stop();
   onInterruption_(signal_number);
-}
-
-void CloseForInterruption(QWidget& window) {
-  // A prompt dismissed this way counts as cancelled, a message as read.
-  while (QWidget* modal = QApplication::activeModalWidget()) {
-    if (!modal->close()) break;
-  }
-  window.close();
 }
 
 }  // namespace quillorn

@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <functional>
 
-class QWidget;
-
 namespace quillorn {
 
 // Watches for a caught SIGINT, SIGTERM or SIGHUP (platform/interruption.h)
@@ -24,9 +22,5 @@ class InterruptionWatch : public QObject {
   std::function<void(int)> onInterruption_;
   QTimer timer_;
 };
-
-// Closes the window as its close button would, once every modal dialog
-// in front of it has been dismissed: a run then ends after the file at hand.
-void CloseForInterruption(QWidget& window);
 
 }  // namespace quillorn

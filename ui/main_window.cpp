@@ -11,12 +11,14 @@
 #include "file_list/file_list_model.h"
 #include "platform/event_pump.h"
 #include "platform/platform.h"
+#include "platform_gui/blocked_close_requests.h"
 #include "shell/start_up_sequence.h"
 #include "ui/accessible_names.h"
 #include "ui/file_list_view.h"
 #include "ui/list_pointer.h"
 #include "ui/main_window_views.h"
 #include "ui/pointer_rules.h"
+#include "ui/window_closing.h"
 
 namespace quillorn {
 
@@ -26,6 +28,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   SetAccessibleNames(*this);
   dragReorder_ = std::make_unique<DragReorder>(*fileList_, *fileListView_);
   dragPointer_ = LoadDragPointer(platform_);
+  closeRequests_ =
+      std::make_unique<BlockedCloseRequests>(*this, [this] { CloseWithDialogsInFront(*this); });
   new PointerRules(*this);
   connectHandlers();
   onLoad();
@@ -87,7 +91,10 @@ void MainWindow::applyPointer() {
   }
 }
 
+// A box or prompt still open would keep the task behind it waiting for an
+// answer after the window is gone: it is closed first, as Cancel or OK.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  CloseDialogsInFront();
   onUnload();
   event->accept();
 }

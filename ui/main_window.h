@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace quillorn {
 
+class BlockedCloseRequests;
 class FileListModel;
 class FileListView;
 class ProgressBar;
@@ -111,6 +112,8 @@ class MainWindow : public QWidget {
   std::optional<QCursor> customPointer_;
   std::optional<QCursor> dragPointer_;  // the list's pointer while dragging
   std::unique_ptr<DragReorder> dragReorder_;
+  // The close button works while a dialog is in front of the window.
+  std::unique_ptr<BlockedCloseRequests> closeRequests_;
   bool batchRunning_ = false;
   QMetaObject::Connection focusWatch_;  // a second start during a run is ignored
 

@@ -11,7 +11,9 @@ namespace {
 
 TEST(FailureReportTest, MessageNamesProcedureAndLineAndAsksForAScreenshot) {
   ScriptedDialogs dialogs;
-  ShowApplicationError(dialogs, choose_output_folder_step::kProcedure, 100, "Path not found");
+  ShowApplicationError(dialogs,
+                       {choose_output_folder_step::kProcedure, 100, FailureKind::PathNotFound,
+                        "Path not found", QString(), PathRole::Unknown});
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const ShownDialog& box = dialogs.shown[0];
   EXPECT_EQ(box.text,
@@ -20,6 +22,46 @@ TEST(FailureReportTest, MessageNamesProcedureAndLineAndAsksForAScreenshot) {
   EXPECT_EQ(box.title, "Application Error");
   EXPECT_EQ(box.buttons, MessageButtons::Ok);
   EXPECT_EQ(box.icon, MessageIcon::Warning);
+  EXPECT_EQ(box.pathLine, "");
+}
+
+TEST(FailureReportTest, PathLineNamesThePathByWhatItIsToTheStep) {
+  struct Case {
+    PathRole role;
+    const char* path;
+    const char* line;
+  };
+  const Case cases[] = {
+      {PathRole::Source, "/in/a.doc", "File: /in/a.doc"},
+      {PathRole::Output, "/out/a.txt", "Output: /out/a.txt"},
+      {PathRole::Folder, "/out", "Folder: /out"},
+      {PathRole::Unknown, "/x", "Path: /x"},
+      {PathRole::Source, "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FailurePathLine(c.path, c.role), c.line) << c.line;
+}
+
+// Outside a run every failure keeps a box of its own: it names the path
+// that failed (the failure's own, else the procedure's subject) and offers
+// no check box.
+TEST(FailureReportTest, BoxOutsideARunNamesThePathAndOffersNoCheckBox) {
+  ScriptedDialogs dialogs;
+  dialogs.failureAnswers.push_back({.silenceRest = true});
+  ReportingProcedure load(dialogs, start_up_step::kProcedure);
+  load.setSubject("/in/a.doc", PathRole::Source);
+  load.step(102, [] { throw Failure(FailureKind::FileNotFound); });
+  load.step(104, [] {
+    Failure failure(FailureKind::PermissionDenied);
+    failure.nameIfUnnamed("/out", PathRole::Folder);
+    throw failure;
+  });
+  load.step(106, [] { throw Failure(FailureKind::FileNotFound); });
+  QStringList lines;
+  for (const ShownDialog& box : dialogs.failureBoxes()) {
+    lines << box.pathLine;
+    EXPECT_FALSE(box.silenceOffered);
+  }
+  EXPECT_EQ(lines, QStringList({"File: /in/a.doc", "Folder: /out", "File: /in/a.doc"}));
 }
 
 TEST(FailureReportTest, EmptyDescriptionStartsTheMessageWithTheLineBreak) {

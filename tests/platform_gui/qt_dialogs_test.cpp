@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -71,6 +72,54 @@ TEST(QtDialogsMessageTest, YesNoWarningBoxAnswersTheButtonPressed) {
             MessageAnswer::Yes);
   EXPECT_EQ(seen.icon, QMessageBox::Warning);
   EXPECT_EQ(seen.buttons.size(), 2);
+}
+
+// What a real failure box showed, and the answer when the check box (if
+// any) was left as it opened or ticked.
+struct SeenFailure {
+  QString text;
+  QString informativeText;
+  bool checkBoxShown = false;
+  QString checkBoxText;
+  Qt::TextFormat informativeFormat = Qt::AutoText;
+};
+
+FailureBoxAnswer ShowRealFailure(const QString& path_line, bool offer_silence, bool tick,
+                                 SeenFailure& seen) {
+  WhenModalOpens([&seen, tick](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    ASSERT_NE(box, nullptr);
+    seen.text = box->text();
+    seen.informativeText = box->informativeText();
+    seen.checkBoxShown = box->checkBox() != nullptr;
+    if (box->checkBox()) seen.checkBoxText = box->checkBox()->text();
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (label->text() == box->informativeText()) seen.informativeFormat = label->textFormat();
+    if (tick && box->checkBox()) box->checkBox()->click();
+    box->button(QMessageBox::Ok)->click();
+  });
+  QtDialogs dialogs;
+  return dialogs.showFailure("Disk full\r\nin X at line 202\r\rPlease", "Application Error",
+                             path_line, offer_silence);
+}
+
+TEST(QtDialogsFailureTest, ShowsThePathApartAsPlainTextAndAnswersWhetherTheBoxWasTicked) {
+  SeenFailure seen;
+  const QString path_line = "Output: /tmp/<b>out</b>/a.txt";
+  EXPECT_FALSE(ShowRealFailure(path_line, true, false, seen).silenceRest);
+  EXPECT_EQ(seen.text, "Disk full\nin X at line 202\n\nPlease");
+  EXPECT_EQ(seen.informativeText, path_line);
+  EXPECT_EQ(seen.informativeFormat, Qt::PlainText);
+  EXPECT_TRUE(seen.checkBoxShown);
+  EXPECT_EQ(seen.checkBoxText, "Don't show more errors in this run");
+  EXPECT_TRUE(ShowRealFailure(path_line, true, true, seen).silenceRest);
+}
+
+TEST(QtDialogsFailureTest, WithoutSilenceOfferedHasNoCheckBox) {
+  SeenFailure seen;
+  EXPECT_FALSE(ShowRealFailure("", false, true, seen).silenceRest);
+  EXPECT_FALSE(seen.checkBoxShown);
+  EXPECT_EQ(seen.informativeText, "");
 }
 
 class FolderPickerTest : public ::testing::Test {

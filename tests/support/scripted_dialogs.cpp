@@ -23,6 +23,20 @@ MessageAnswer ScriptedDialogs::showMessage(const QString& text, const QString& t
   return Take(messageAnswers).value_or(otherwise);
 }
 
+FailureBoxAnswer ScriptedDialogs::showFailure(const QString& text, const QString& title,
+                                              const QString& path_line, bool offer_silence) {
+  ShownDialog box{ShownDialog::Kind::Message, text, title, {}, MessageButtons::Ok,
+                  MessageIcon::Warning};
+  box.failureBox = true;
+  box.pathLine = path_line;
+  box.silenceOffered = offer_silence;
+  record(std::move(box));
+  // Without its check box a box cannot be ticked.
+  FailureBoxAnswer answer = Take(failureAnswers).value_or(FailureBoxAnswer{});
+  answer.silenceRest = answer.silenceRest && offer_silence;
+  return answer;
+}
+
 std::optional<QString> ScriptedDialogs::askText(const QString& prompt, const QString& title,
                                                 const QString& default_text) {
   record({ShownDialog::Kind::Input, prompt, title, default_text});
@@ -50,6 +64,13 @@ RunReportAnswer ScriptedDialogs::showRunReport(const RunReportMessage& message,
 QStringList ScriptedDialogs::messages() const { return textsOf(ShownDialog::Kind::Message); }
 
 QStringList ScriptedDialogs::prompts() const { return textsOf(ShownDialog::Kind::Input); }
+
+std::vector<ShownDialog> ScriptedDialogs::failureBoxes() const {
+  std::vector<ShownDialog> boxes;
+  for (const ShownDialog& dialog : shown)
+    if (dialog.failureBox) boxes.push_back(dialog);
+  return boxes;
+}
 
 void ScriptedDialogs::record(ShownDialog dialog) {
   shown.push_back(std::move(dialog));

@@ -21,17 +21,22 @@ struct ShownDialog {
   MessageIcon icon = MessageIcon::None;
   // A run's final message: its counts line, details and undo button.
   std::optional<RunReportMessage> runReport;
+  // A failure box is a warning message with these besides.
+  bool failureBox = false;
+  QString pathLine;
+  bool silenceOffered = false;
 };
 
 // Records every dialog and answers each kind from its own queue, in order.
 // An input box, a folder picker or a file dialog with no queued answer is
 // cancelled; a message box without one answers Ok, or No when it asks Yes
-// or No.
+// or No; a failure box without one is closed with its check box clear.
 class ScriptedDialogs : public Dialogs {
  public:
   std::vector<ShownDialog> shown;
   std::deque<std::optional<QString>> inputAnswers;
   std::deque<MessageAnswer> messageAnswers;
+  std::deque<FailureBoxAnswer> failureAnswers;
   std::deque<QString> folderAnswers;
   std::deque<OpenFilesResult> openFilesAnswers;
   std::deque<RunReportAnswer> runReportAnswers;
@@ -40,6 +45,8 @@ class ScriptedDialogs : public Dialogs {
 
   MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
                             MessageIcon icon) override;
+  FailureBoxAnswer showFailure(const QString& text, const QString& title, const QString& path_line,
+                               bool offer_silence) override;
   std::optional<QString> askText(const QString& prompt, const QString& title,
                                  const QString& default_text) override;
   QString pickFolder(const QString& title, const QString& start_folder) override;
@@ -51,6 +58,8 @@ class ScriptedDialogs : public Dialogs {
   QStringList messages() const;
   // The prompts of the input boxes shown, in order.
   QStringList prompts() const;
+  // The failure boxes shown, in order.
+  std::vector<ShownDialog> failureBoxes() const;
 
  private:
   void record(ShownDialog dialog);

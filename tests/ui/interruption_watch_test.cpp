@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/interruption.h"
+#include "ui/window_closing.h"
 
 namespace quillorn {
 namespace {
@@ -25,7 +26,7 @@ TEST(InterruptionWatchTest, ASignalClosesTheDialogInFrontAndThenTheWindow) {
   InterruptionWatch watch([&](int signal_number) {
     ++calls;
     EXPECT_EQ(signal_number, SIGTERM);
-    CloseForInterruption(window);
+    CloseWithDialogsInFront(window);
   });
   ::raise(SIGTERM);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));

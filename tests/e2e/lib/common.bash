@@ -72,8 +72,9 @@ start_session_bus() {
   export DBUS_SESSION_BUS_ADDRESS
 }
 
+# Starts the program given, with any further arguments as its own.
 start_program() {
-  (cd "$runtime" && exec "$1") >>"$program_log" 2>&1 &
+  (cd "$runtime" && exec "$@") >>"$program_log" 2>&1 &
   program_pid=$!
 }
 
