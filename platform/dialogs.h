@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/preview_content.h"
+
 namespace quillorn {
 
 enum class MessageButtons { Ok, YesNo };
@@ -37,6 +39,10 @@ class Dialogs {
   virtual QString pickFolder(const QString& title, const QString& start_folder) = 0;
 
   virtual OpenFilesResult openFiles(const QString& title, const QString& filter) = 0;
+
+  // Shows one file's text before and after an operation, read-only, until
+  // the user closes it (Escape closes it too).
+  virtual void showPreview(const PreviewContent& content) = 0;
 };
 
 }  // namespace quillorn

@@ -20,6 +20,7 @@ class QtDialogs : public Dialogs {
                                  const QString& default_text) override;
   QString pickFolder(const QString& title, const QString& start_folder) override;
   OpenFilesResult openFiles(const QString& title, const QString& filter) override;
+  void showPreview(const PreviewContent& content) override;
 
  private:
   QWidget* owner_ = nullptr;

@@ -39,6 +39,11 @@ OpenFilesResult ScriptedDialogs::openFiles(const QString& title, const QString& 
   return Take(openFilesAnswers).value_or(OpenFilesResult{});
 }
 
+void ScriptedDialogs::showPreview(const PreviewContent& content) {
+  previews.push_back(content);
+  record({ShownDialog::Kind::Preview, content.title});
+}
+
 QStringList ScriptedDialogs::messages() const { return textsOf(ShownDialog::Kind::Message); }
 
 QStringList ScriptedDialogs::prompts() const { return textsOf(ShownDialog::Kind::Input); }

@@ -13,8 +13,8 @@ namespace quillorn::testing {
 
 // One dialog the program showed, as the double recorded it.
 struct ShownDialog {
-  enum class Kind { Message, Input, Folder, OpenFiles } kind;
-  QString text;   // message text, input prompt, folder or open-files title
+  enum class Kind { Message, Input, Folder, OpenFiles, Preview } kind;
+  QString text;   // message text, input prompt, folder, open-files or preview title
   QString title;  // box title (message, input)
   QString defaultText;  // input default, folder start folder, open-files filter
   MessageButtons buttons = MessageButtons::Ok;
@@ -34,6 +34,8 @@ class ScriptedDialogs : public Dialogs {
   std::deque<OpenFilesResult> openFilesAnswers;
   // Runs while a dialog is open, to act in the middle of a run.
   std::function<void(const ShownDialog&)> onShow;
+  // What each preview box showed, in order.
+  std::vector<PreviewContent> previews;
 
   MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
                             MessageIcon icon) override;
@@ -41,6 +43,7 @@ class ScriptedDialogs : public Dialogs {
                                  const QString& default_text) override;
   QString pickFolder(const QString& title, const QString& start_folder) override;
   OpenFilesResult openFiles(const QString& title, const QString& filter) override;
+  void showPreview(const PreviewContent& content) override;
 
   // The texts of the message boxes shown, in order.
   QStringList messages() const;
