@@ -22,6 +22,7 @@ namespace quillorn {
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), fileList_(new FileListModel(this)) {
   createControls();
+  createListMenu();
   SetAccessibleNames(*this);
   dragReorder_ = std::make_unique<DragReorder>(*fileList_, *fileListView_);
   dragPointer_ = LoadDragPointer(platform_);
@@ -59,6 +60,8 @@ void MainWindow::connectHandlers() {
   connect(fileListView_, &FileListView::keyDown, this, &MainWindow::onListKeyPressed);
   connect(fileListView_, &FileListView::dragMovedOver, this, &MainWindow::onListDragMoved);
   connect(fileListView_, &FileListView::dropped, this, &MainWindow::onListDropped);
+  connect(fileListView_, &FileListView::contextMenuAsked, this, &MainWindow::onListContextMenu);
+  connect(previewAction_, &QAction::triggered, this, &MainWindow::onPreviewChosen);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now == outputFolderField_) onOutputFolderFocused();
   });

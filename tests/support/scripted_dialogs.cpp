@@ -41,7 +41,7 @@ OpenFilesResult ScriptedDialogs::openFiles(const QString& title, const QString& 
 
 void ScriptedDialogs::showPreview(const PreviewContent& content) {
   previews.push_back(content);
-  record({ShownDialog::Kind::Preview, content.title});
+  record({ShownDialog::Kind::Preview, content.title, {}, {}});
 }
 
 QStringList ScriptedDialogs::messages() const { return textsOf(ShownDialog::Kind::Message); }
