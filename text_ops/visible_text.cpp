@@ -34,23 +34,20 @@ class Pieces {
   std::vector<TextPiece> pieces_;
 };
 
-// A control character below 0x20, or DEL.
-void ShowControl(Pieces& pieces, unsigned char byte, MarkStyle style) {
-  if (style == MarkStyle::Terminal) {
-    pieces.text(byte == '\r' ? QStringLiteral("\\r") : QStringLiteral("\\x") + Hex(byte, 2));
-    return;
-  }
-  if (byte == '\n') return pieces.mark(QStringLiteral(u"\u21B5"));  // ↵
-  // The Control Pictures block holds one picture for each, DEL's after them.
-  const char16_t picture = byte == 0x7F ? u'\u2421' : char16_t(0x2400 + byte);
-  pieces.mark(QString(QChar(picture)));
-}
-
 void ShowEscape(Pieces& pieces, const QString& escape, MarkStyle style) {
   if (style == MarkStyle::Terminal)
     pieces.text(escape);
   else
     pieces.mark(escape);
+}
+
+// A control character below 0x20, or DEL. (The pictures of the Control
+// Pictures block would read better in a box, but the usual monospace fonts
+// have none of them but the return arrow.)
+void ShowControl(Pieces& pieces, unsigned char byte, MarkStyle style) {
+  if (byte == '\n') return pieces.mark(QStringLiteral(u"\u21B5"));  // ↵, in the window only
+  ShowEscape(pieces, byte == '\r' ? QStringLiteral("\\r") : QStringLiteral("\\x") + Hex(byte, 2),
+             style);
 }
 
 }  // namespace

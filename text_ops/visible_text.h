@@ -19,10 +19,9 @@ namespace quillorn {
 //     a backslash "\\", so that no byte of the file can move the cursor,
 //     recolour or retitle the terminal, and no two lines look alike. A tab
 //     stays a tab.
-//   Window: an LF is "↵", a CR "␍", another control character its picture
-//     (␛ for ESC, ␡ for DEL), a byte that is not valid UTF-8 "\xnn" and a
-//     C1 control or an invisible or reordering character "\unnnn", each a
-//     mark the box shows apart; a backslash is itself.
+//   Window: an LF is "↵" and everything else as in a terminal ("\r",
+//     "\xnn", "\unnnn"), each a mark the box shows apart from the file's
+//     text; a backslash is itself.
 enum class MarkStyle { Terminal, Window };
 
 // The pieces of line (bytes in the code page, its LF included if it has

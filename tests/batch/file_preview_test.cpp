@@ -109,10 +109,10 @@ TEST(PreviewContentTest, SidesStayLevelWithChangesMarkedAndLineBreaksVisible) {
   EXPECT_EQ(content.title, "Preview Result: a.log");
   EXPECT_TRUE(content.beforeHeading.contains("/in/a.log"));
   EXPECT_EQ(Shown(content.before),
-            QStringList({QString::fromUtf8(" keep[\u240D][\u21B5]"),
+            QStringList({QString::fromUtf8(" keep[\\r][\u21B5]"),
                          QString::fromUtf8("-old[\u21B5]"), "-end", "~"}));
   EXPECT_EQ(Shown(content.after),
-            QStringList({QString::fromUtf8(" keep[\u240D][\u21B5]"),
+            QStringList({QString::fromUtf8(" keep[\\r][\u21B5]"),
                          QString::fromUtf8("+new 1[\u21B5]"), QString::fromUtf8("+new 2[\u21B5]"),
                          "+end;"}));
 }
@@ -157,7 +157,7 @@ TEST_F(PreviewCommandTest, AsksAsTheRunWouldAndShowsTheRowsFile) {
   EXPECT_EQ(dialogs.prompts(), QStringList({prompt::kTextToAdd}));
   ASSERT_EQ(dialogs.previews.size(), 1u);
   EXPECT_EQ(Shown(dialogs.previews[0].after).front(),
-            QString::fromUtf8("+> one[\u240D][\u21B5]"));
+            QString::fromUtf8("+> one[\\r][\u21B5]"));
   EXPECT_EQ(entries(), QStringList({"a.log", "b.log"}));
 
   // Asked for each file: the prompt carries the row's own number.
@@ -177,7 +177,7 @@ TEST_F(PreviewCommandTest, FindAndReplaceAsksBothTextsUnderItsTitle) {
   EXPECT_EQ(dialogs.shown[0].title, prompt::kFindAndReplaceTitle);
   EXPECT_EQ(dialogs.shown[1].text, prompt::kReplacementText);
   ASSERT_EQ(dialogs.previews.size(), 1u);
-  EXPECT_EQ(Shown(dialogs.previews[0].after).back(), QString::fromUtf8("+[\u240D][\u21B5]"));
+  EXPECT_EQ(Shown(dialogs.previews[0].after).back(), QString::fromUtf8("+[\\r][\u21B5]"));
 }
 
 TEST_F(PreviewCommandTest, CancelBlankSeparatorOrAMissingRowShowNothing) {

@@ -43,11 +43,11 @@ TEST(VisibleTextTest, TerminalTable) {
 TEST(VisibleTextTest, WindowShowsLineBreaksAndControlsAsMarks) {
   using P = std::vector<TextPiece>;
   EXPECT_EQ(VisibleLine("one\r\n", MarkStyle::Window),
-            (P{{"one", false}, {QStringLiteral(u"\u240D"), true}, {QStringLiteral(u"\u21B5"), true}}));
+            (P{{"one", false}, {"\\r", true}, {QStringLiteral(u"\u21B5"), true}}));
   EXPECT_EQ(VisibleLine("a\x1b[1m\\b", MarkStyle::Window),
-            (P{{"a", false}, {QStringLiteral(u"\u241B"), true}, {"[1m\\b", false}}));
-  EXPECT_EQ(VisibleLine("\xff" "a\x7f", MarkStyle::Window),
-            (P{{"\\xff", true}, {"a", false}, {QStringLiteral(u"\u2421"), true}}));
+            (P{{"a", false}, {"\\x1b", true}, {"[1m\\b", false}}));
+  EXPECT_EQ(VisibleLine("\xff" "a\x7f\xe2\x80\xae", MarkStyle::Window),
+            (P{{"\\xff", true}, {"a", false}, {"\\x7f", true}, {"\\u202e", true}}));
   EXPECT_EQ(VisibleLine("last", MarkStyle::Window), (P{{"last", false}}));
   EXPECT_TRUE(VisibleLine("", MarkStyle::Window).empty());
 }
