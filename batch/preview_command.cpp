@@ -20,9 +20,7 @@ void ShowFailure(Dialogs& dialogs, const QString& source, const Failure& failure
 
 }  // namespace
 
-bool CanPreview(BatchWindow& window) {
-  return OperationFor(window.operationText()).has_value();
-}
+bool CanPreview(BatchWindow& window) { return OperationFor(window.operationText()).has_value(); }
 
 void PreviewCommand::run(int row) {
   if (row < 1 || row > window_.fileCount() || !CanPreview(window_)) return;

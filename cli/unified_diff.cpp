@@ -64,7 +64,9 @@ QString UnifiedDiff(const QString& source, const QString& output, QByteArrayView
                               Range(hunk.afterStart, hunk.afterCount)));
     for (const DiffStep& step : hunk.steps) {
       switch (step.change) {
-        case LineChange::Kept: AddLine(diff, u' ', QString(), old_lines[size_t(step.before)]); break;
+        case LineChange::Kept:
+          AddLine(diff, u' ', QString(), old_lines[size_t(step.before)]);
+          break;
         case LineChange::Removed: AddLine(diff, u'-', kRed, old_lines[size_t(step.before)]); break;
         case LineChange::Added: AddLine(diff, u'+', kGreen, new_lines[size_t(step.after)]); break;
       }

@@ -51,8 +51,8 @@ void Emit(std::vector<DiffStep>& steps, LineChange change, qsizetype before, qsi
 }
 
 // Every line of a removed, every line of b added.
-void AllReplaced(std::vector<DiffStep>& steps, qsizetype before_at, qsizetype n,
-                 qsizetype after_at, qsizetype m) {
+void AllReplaced(std::vector<DiffStep>& steps, qsizetype before_at, qsizetype n, qsizetype after_at,
+                 qsizetype m) {
   for (qsizetype i = 0; i < n; ++i) Emit(steps, LineChange::Removed, before_at + i, -1);
   for (qsizetype j = 0; j < m; ++j) Emit(steps, LineChange::Added, -1, after_at + j);
 }
@@ -156,8 +156,7 @@ std::vector<QByteArrayView> LinesOf(QByteArrayView text) {
 }
 
 std::vector<DiffStep> DiffLines(const std::vector<QByteArrayView>& before,
-                                const std::vector<QByteArrayView>& after,
-                                qsizetype work_budget) {
+                                const std::vector<QByteArrayView>& after, qsizetype work_budget) {
   const qsizetype n = qsizetype(before.size());
   const qsizetype m = qsizetype(after.size());
   qsizetype head = 0;
@@ -182,8 +181,7 @@ std::vector<DiffStep> DiffLines(const std::vector<QByteArrayView>& before,
   } else {
     AllReplaced(steps, head, middle_n, head, middle_m);
   }
-  for (qsizetype i = 0; i < tail; ++i)
-    Emit(steps, LineChange::Kept, n - tail + i, m - tail + i);
+  for (qsizetype i = 0; i < tail; ++i) Emit(steps, LineChange::Kept, n - tail + i, m - tail + i);
   RemovalsFirst(steps);
   return steps;
 }

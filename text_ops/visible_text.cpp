@@ -12,9 +12,9 @@ namespace {
 // byte-order mark. (The zero-width joiners stay, as emoji are made with
 // them.)
 bool IsInvisibleOrReordering(char32_t code) {
-  return code == 0x061C || code == 0x200B || code == 0x200E || code == 0x200F ||
-         code == 0x2028 || code == 0x2029 || (code >= 0x202A && code <= 0x202E) ||
-         code == 0x2060 || (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+  return code == 0x061C || code == 0x200B || code == 0x200E || code == 0x200F || code == 0x2028 ||
+         code == 0x2029 || (code >= 0x202A && code <= 0x202E) || code == 0x2060 ||
+         (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
 }
 
 QString Hex(unsigned value, int digits) {

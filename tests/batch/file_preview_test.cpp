@@ -1,11 +1,12 @@
 // The preview of one file: its text as the run reads it, the bytes the run
 // would write, and the box's content built from the two; nothing written.
 
+#include "batch/file_preview.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 
-#include "batch/file_preview.h"
 #include "batch/preview_command.h"
 #include "platform/application_title.h"
 #include "platform/failure.h"
@@ -50,8 +51,13 @@ TEST_F(FilePreviewTest, BeforeIsTheSourceAsReadAndAfterTheBytesTheRunWrites) {
       {"bytes that are not UTF-8 kept", "a\xff\xfe\n\x80", op::AddToLineStarts{"> "},
        "a\xff\xfe\n\x80"},
       // A UTF-16 source reads as the UTF-8 it is written as unchanged.
-      {"UTF-16 little-endian", QByteArray("\xff\xfe" "a\0\r\0\n\0b\0", 10),
-       op::PrependText{"T: "}, "\xef\xbb\xbf" "a\r\nb"},
+      {"UTF-16 little-endian",
+       QByteArray("\xff\xfe"
+                  "a\0\r\0\n\0b\0",
+                  10),
+       op::PrependText{"T: "},
+       "\xef\xbb\xbf"
+       "a\r\nb"},
       {"an empty file is \"empty file\"", "", op::FindAndReplace{"file", "FILE"}, "empty file"},
       {"a missing source is the empty text", QByteArray(), op::PrependLineBreak{}, ""},
       {"typed bytes that are not UTF-8", "x\xff y\n",
@@ -91,8 +97,8 @@ TEST_F(FilePreviewTest, AReadFailureReachesTheCallerNamingTheSource) {
 QStringList Shown(const std::vector<PreviewLine>& side) {
   QStringList lines;
   for (const PreviewLine& line : side) {
-    QString text = line.kind == Kind::Removed ? "-"
-                   : line.kind == Kind::Added ? "+"
+    QString text = line.kind == Kind::Removed  ? "-"
+                   : line.kind == Kind::Added  ? "+"
                    : line.kind == Kind::Filler ? "~"
                    : line.kind == Kind::Note   ? "#"
                                                : " ";
@@ -108,13 +114,11 @@ TEST(PreviewContentTest, SidesStayLevelWithChangesMarkedAndLineBreaksVisible) {
       PreviewContentOf("/in/a.log", {"keep\r\nold\nend", "keep\r\nnew 1\nnew 2\nend;"});
   EXPECT_EQ(content.title, "Preview Result: a.log");
   EXPECT_TRUE(content.beforeHeading.contains("/in/a.log"));
-  EXPECT_EQ(Shown(content.before),
-            QStringList({QString::fromUtf8(" keep[\\r][\u21B5]"),
-                         QString::fromUtf8("-old[\u21B5]"), "-end", "~"}));
-  EXPECT_EQ(Shown(content.after),
-            QStringList({QString::fromUtf8(" keep[\\r][\u21B5]"),
-                         QString::fromUtf8("+new 1[\u21B5]"), QString::fromUtf8("+new 2[\u21B5]"),
-                         "+end;"}));
+  EXPECT_EQ(Shown(content.before), QStringList({QString::fromUtf8(" keep[\\r][\u21B5]"),
+                                                QString::fromUtf8("-old[\u21B5]"), "-end", "~"}));
+  EXPECT_EQ(Shown(content.after), QStringList({QString::fromUtf8(" keep[\\r][\u21B5]"),
+                                               QString::fromUtf8("+new 1[\u21B5]"),
+                                               QString::fromUtf8("+new 2[\u21B5]"), "+end;"}));
 }
 
 TEST(PreviewContentTest, EmptySidesAndLongTextsSaySo) {
@@ -156,8 +160,7 @@ TEST_F(PreviewCommandTest, AsksAsTheRunWouldAndShowsTheRowsFile) {
   preview(1);
   EXPECT_EQ(dialogs.prompts(), QStringList({prompt::kTextToAdd}));
   ASSERT_EQ(dialogs.previews.size(), 1u);
-  EXPECT_EQ(Shown(dialogs.previews[0].after).front(),
-            QString::fromUtf8("+> one[\\r][\u21B5]"));
+  EXPECT_EQ(Shown(dialogs.previews[0].after).front(), QString::fromUtf8("+> one[\\r][\u21B5]"));
   EXPECT_EQ(entries(), QStringList({"a.log", "b.log"}));
 
   // Asked for each file: the prompt carries the row's own number.
@@ -166,7 +169,8 @@ TEST_F(PreviewCommandTest, AsksAsTheRunWouldAndShowsTheRowsFile) {
   preview(2);
   EXPECT_EQ(dialogs.prompts().back(), "File 2. " + prompt::kTextToAdd);
   ASSERT_EQ(dialogs.previews.size(), 2u);
-  EXPECT_EQ(Shown(dialogs.previews[1].after), QStringList({QString::fromUtf8("+#b[\u21B5]"), "+#"}));
+  EXPECT_EQ(Shown(dialogs.previews[1].after),
+            QStringList({QString::fromUtf8("+#b[\u21B5]"), "+#"}));
 }
 
 TEST_F(PreviewCommandTest, FindAndReplaceAsksBothTextsUnderItsTitle) {

@@ -1,9 +1,9 @@
 // The unified diff the dry run prints: diff -u's layout, line breaks and
 // bytes made visible, and colour only where asked for.
 
-#include <gtest/gtest.h>
-
 #include "cli/unified_diff.h"
+
+#include <gtest/gtest.h>
 
 namespace quillorn {
 namespace {
@@ -24,8 +24,7 @@ TEST(UnifiedDiffTest, Table) {
        "\\ No newline at end of file\n"},
       {"only the added last line lacks its break", "a\n", "a\n;",
        "@@ -1 +1,2 @@\n a\n+;\n\\ No newline at end of file\n"},
-      {"from nothing", "", "x",
-       "@@ -0,0 +1 @@\n+x\n\\ No newline at end of file\n"},
+      {"from nothing", "", "x", "@@ -0,0 +1 @@\n+x\n\\ No newline at end of file\n"},
       // Lossless bytes: shown as escapes, never raw.
       {"bytes that are not UTF-8", "\xff\xfe\n", "\xff\xfe!\n",
        "@@ -1 +1 @@\n-\\xff\\xfe\n+\\xff\\xfe!\n"},
@@ -46,8 +45,8 @@ TEST(UnifiedDiffTest, Table) {
 }
 
 TEST(UnifiedDiffTest, ContextOfThreeLinesAroundAChange) {
-  const QString diff = UnifiedDiff("s", "o", "1\n2\n3\n4\n5\n6\n7\n8\n9\n",
-                                   "1\n2\n3\n4\nfive\n6\n7\n8\n9\n", false);
+  const QString diff =
+      UnifiedDiff("s", "o", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", "1\n2\n3\n4\nfive\n6\n7\n8\n9\n", false);
   EXPECT_EQ(diff, "--- s\n+++ o\n@@ -2,7 +2,7 @@\n 2\n 3\n 4\n-5\n+five\n 6\n 7\n 8\n");
 }
 

@@ -1,6 +1,8 @@
 // The preview box as Qt shows it: the two sides as given, changes tinted,
 // marks set apart, read-only, and Escape closes it.
 
+#include "platform_gui/preview_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -8,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "platform_gui/preview_dialog.h"
 #include "platform_gui/qt_dialogs.h"
 #include "tests/support/modal_driver.h"
 

@@ -1,14 +1,14 @@
 // The line diff: which lines stay, go and come, and the hunks around the
 // changes, on texts whose line breaks and bytes must be kept apart.
 
+#include "text_ops/line_diff.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
-
-#include "text_ops/line_diff.h"
 
 namespace quillorn {
 namespace {
@@ -67,13 +67,18 @@ TEST(DiffLinesTest, Table) {
       {"last line gets its break", "a\nb", "a\nb\n", {"=a$", "-b", "+b$"}},
       {"text added after the last break", "a\n", "a\n;", {"=a$", "+;"}},
       // Bytes compare as bytes, whatever they decode to.
-      {"bytes that are not UTF-8", "\xff\n\xfe\n", "\xff\n\xfd\n",
-       {"=<ff>$", "-<fe>$", "+<fd>$"}},
-      {"removed lines before added ones", "x\na\nb\ny\n", "x\nc\nd\ny\n",
+      {"bytes that are not UTF-8", "\xff\n\xfe\n", "\xff\n\xfd\n", {"=<ff>$", "-<fe>$", "+<fd>$"}},
+      {"removed lines before added ones",
+       "x\na\nb\ny\n",
+       "x\nc\nd\ny\n",
        {"=x$", "-a$", "-b$", "+c$", "+d$", "=y$"}},
-      {"fewest changes between moved lines", "a\nb\nc\nd\n", "b\nc\nd\na\n",
+      {"fewest changes between moved lines",
+       "a\nb\nc\nd\n",
+       "b\nc\nd\na\n",
        {"-a$", "=b$", "=c$", "=d$", "+a$"}},
-      {"every line changed", "1\n2\n3\n", "> 1\n> 2\n> 3\n",
+      {"every line changed",
+       "1\n2\n3\n",
+       "> 1\n> 2\n> 3\n",
        {"-1$", "-2$", "-3$", "+> 1$", "+> 2$", "+> 3$"}},
   };
   for (const Case& c : cases) {
@@ -96,8 +101,8 @@ qsizetype CommonLines(const std::vector<QByteArrayView>& a, const std::vector<QB
   std::vector<std::vector<qsizetype>> table(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
   for (size_t i = a.size(); i-- > 0;)
     for (size_t j = b.size(); j-- > 0;)
-      table[i][j] = a[i] == b[j] ? table[i + 1][j + 1] + 1
-                                 : std::max(table[i + 1][j], table[i][j + 1]);
+      table[i][j] =
+          a[i] == b[j] ? table[i + 1][j + 1] + 1 : std::max(table[i + 1][j], table[i][j + 1]);
   return table[0][0];
 }
 
@@ -148,7 +153,8 @@ TEST(DiffLinesTest, RandomTextsRebuildBothSidesWithTheFewestChangesAndHunksPatch
     qsizetype copied = 0;
     for (const DiffHunk& hunk : HunksOf(steps)) {
       ASSERT_GE(hunk.beforeStart, copied);
-      for (; copied < hunk.beforeStart; ++copied) patched += old_lines[size_t(copied)].toByteArray();
+      for (; copied < hunk.beforeStart; ++copied)
+        patched += old_lines[size_t(copied)].toByteArray();
       qsizetype old_count = 0, new_count = 0;
       for (const DiffStep& s : hunk.steps) {
         if (s.before >= 0) {
@@ -181,7 +187,7 @@ TEST(HunksOfTest, ThreeLinesOfContextAndNearChangesInOneHunk) {
   }
   const auto hunks = HunksOf(DiffLines(LinesOf(before), LinesOf(after)));
   ASSERT_EQ(hunks.size(), 2u);
-  EXPECT_EQ(hunks[0].beforeStart, 1);  // line 2, counted from 0
+  EXPECT_EQ(hunks[0].beforeStart, 1);   // line 2, counted from 0
   EXPECT_EQ(hunks[0].beforeCount, 13);  // lines 2 to 14
   EXPECT_EQ(hunks[0].afterStart, 1);
   EXPECT_EQ(hunks[0].afterCount, 13);
@@ -189,8 +195,8 @@ TEST(HunksOfTest, ThreeLinesOfContextAndNearChangesInOneHunk) {
   EXPECT_EQ(hunks[1].beforeCount, 5);
 
   // Six kept lines between two changes: their contexts meet, one hunk.
-  const auto joined = HunksOf(DiffLines(LinesOf("a\n1\n2\n3\n4\n5\n6\nb\n"),
-                                        LinesOf("A\n1\n2\n3\n4\n5\n6\nB\n")));
+  const auto joined =
+      HunksOf(DiffLines(LinesOf("a\n1\n2\n3\n4\n5\n6\nb\n"), LinesOf("A\n1\n2\n3\n4\n5\n6\nB\n")));
   ASSERT_EQ(joined.size(), 1u);
   EXPECT_EQ(joined[0].beforeCount, 8);
 

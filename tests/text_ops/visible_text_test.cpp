@@ -2,9 +2,9 @@
 // terminal and every byte must be readable back; in the window the marks
 // stand apart from the text.
 
-#include <gtest/gtest.h>
-
 #include "text_ops/visible_text.h"
+
+#include <gtest/gtest.h>
 
 namespace quillorn {
 namespace {
@@ -28,8 +28,14 @@ TEST(VisibleTextTest, TerminalTable) {
       {"characters", "caf\xc3\xa9 \xe2\x82\xac", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")},
       // C1 controls (one is CSI on some terminals) and characters that hide
       // or reorder text.
-      {"C1 control", "a\xc2\x9b" "b", "a\\u009bb"},
-      {"right-to-left override", "a\xe2\x80\xae" "b", "a\\u202eb"},
+      {"C1 control",
+       "a\xc2\x9b"
+       "b",
+       "a\\u009bb"},
+      {"right-to-left override",
+       "a\xe2\x80\xae"
+       "b",
+       "a\\u202eb"},
       {"byte-order mark", "\xef\xbb\xbftext", "\\ufefftext"},
   };
   for (const Case& c : cases) {
@@ -46,7 +52,9 @@ TEST(VisibleTextTest, WindowShowsLineBreaksAndControlsAsMarks) {
             (P{{"one", false}, {"\\r", true}, {QStringLiteral(u"\u21B5"), true}}));
   EXPECT_EQ(VisibleLine("a\x1b[1m\\b", MarkStyle::Window),
             (P{{"a", false}, {"\\x1b", true}, {"[1m\\b", false}}));
-  EXPECT_EQ(VisibleLine("\xff" "a\x7f\xe2\x80\xae", MarkStyle::Window),
+  EXPECT_EQ(VisibleLine("\xff"
+                        "a\x7f\xe2\x80\xae",
+                        MarkStyle::Window),
             (P{{"\\xff", true}, {"a", false}, {"\\x7f", true}, {"\\u202e", true}}));
   EXPECT_EQ(VisibleLine("last", MarkStyle::Window), (P{{"last", false}}));
   EXPECT_TRUE(VisibleLine("", MarkStyle::Window).empty());
