@@ -2,10 +2,12 @@
 
 #include "batch/batch_run.h"
 #include "batch/batch_steps.h"
+#include "batch/file_preview.h"
 #include "batch/operation_input.h"
 #include "batch/output_name.h"
 #include "cli/batch_tally.h"
 #include "cli/command_line.h"
+#include "cli/unified_diff.h"
 #include "file_list/add_folder_steps.h"
 #include "file_list/file_list_model.h"
 #include "file_list/folder_scan.h"
@@ -65,12 +67,48 @@ void ListPaths(const BatchOptions& options, FileSystem& files, EventPump& pump, 
   }
 }
 
-// The output path and change count of every row, as the run would form the
-// path and read the source; failures are reported at the run's own steps.
+bool DiffInColour(const BatchOptions& options, Console& console) {
+  switch (options.colour) {
+    case BatchOptions::Colour::Always: return true;
+    case BatchOptions::Colour::Never: return false;
+    case BatchOptions::Colour::Auto: return console.outputTakesColour();
+  }
+  return false;
+}
+
+// What a row would get, on standard output: its output path and change
+// count, or with --diff the unified diff of its source as read and that
+// output (nothing when they are the same). False when it failed, which has
+// then been reported at the run's own step.
+bool ShowRow(const BatchOptions& options, FileSystem& files, ReportingProcedure& procedure,
+             BatchTally& tally, Console& console, const QString& source, const QString& output) {
+  const int apply_step = RowOf(options.operation).steps.apply;
+  QString shown;
+  if (options.diff) {
+    const auto preview = procedure.valueOf(
+        apply_step, [&] { return PreviewFile(files, options.operation, source); });
+    if (!preview) return false;
+    shown = UnifiedDiff(source, output, preview->before, preview->after,
+                        DiffInColour(options, console));
+  } else {
+    const auto changes = procedure.valueOf(
+        apply_step, [&] { return CountChangesInFile(files, options.operation, source); });
+    if (!changes) return false;
+    shown = output + u'\t' + QString::number(*changes) + u'\n';
+  }
+  if (!shown.isEmpty()) {
+    tally.clearProgress();
+    console.writeOut(shown);
+  }
+  return true;
+}
+
+// The output path and change count (or diff) of every row, as the run would
+// form the path and read the source; failures are reported at the run's own
+// steps.
 void DryRun(const BatchOptions& options, FileSystem& files, EventPump& pump, RunFrontEnd& front,
             BatchTally& tally, Console& console) {
   ReportingProcedure procedure(tally, batch_step::kProcedure);
-  const int apply_step = RowOf(options.operation).steps.apply;
   for (int index = 1; index <= front.fileCount(); ++index) {
     if (pump.windowClosed()) return;  // interrupted
     const QString source = front.fileAt(index);
@@ -80,12 +118,9 @@ void DryRun(const BatchOptions& options, FileSystem& files, EventPump& pump, Run
     const QString output_name =
         procedure.valueOf(batch_step::kOutputName, [&] { return OutputNameFor(file_name); })
             .value_or(OutputNameWithoutExtension(file_name));
-    const auto changes = procedure.valueOf(
-        apply_step, [&] { return CountChangesInFile(files, options.operation, source); });
-    if (changes)
-      console.writeOut(options.outputFolder + kPathSeparator + output_name + u'\t' +
-                       QString::number(*changes) + u'\n');
-    front.rowFinished(index, changes ? RowOutcome::Written : RowOutcome::Failed);
+    const bool shown = ShowRow(options, files, procedure, tally, console, source,
+                               options.outputFolder + kPathSeparator + output_name);
+    front.rowFinished(index, shown ? RowOutcome::Written : RowOutcome::Failed);
   }
 }
 

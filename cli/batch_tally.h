@@ -51,11 +51,13 @@ class BatchTally : public FailureSink {
   // Clears the progress line and prints the summary; dry says that nothing
   // was written.
   void printSummary(bool dry);
+  // Erases the progress line, so that what follows on standard output
+  // starts a line of its own on a shared terminal.
+  void clearProgress();
 
  private:
   void printLine(const QString& line);
   void showProgress();
-  void clearProgress();
 
   Console& console_;
   const bool terminal_;

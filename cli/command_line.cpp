@@ -33,17 +33,20 @@ struct Options {
   QCommandLineOption dryRun{QStringLiteral("dry-run")};
   QCommandLineOption verbose{QStringLiteral("verbose")};
   QCommandLineOption noTrash{QStringLiteral("no-trash")};
+  QCommandLineOption diff{QStringLiteral("diff")};
+  QCommandLineOption colour{QStringLiteral("color"), {}, QStringLiteral("when")};
   QCommandLineOption json{QStringLiteral("json")};
   QCommandLineOption runs{QStringLiteral("runs")};
   QCommandLineOption undo{QStringLiteral("undo")};
 
   QList<QCommandLineOption> all() const {
-    return {help,      version, batch,   operation, text, find, replaceWith, output,
-            extension, dryRun,  verbose, noTrash,   json, runs, undo};
+    return {help,      version, batch,   operation, text,   find, replaceWith, output,
+            extension, dryRun,  verbose, noTrash,   diff,   colour, json,      runs, undo};
   }
   // The options that mean something only with --batch.
   QList<QCommandLineOption> batchOnly() const {
-    return {operation, text, find, replaceWith, output, extension, dryRun, verbose, noTrash, json};
+    return {operation, text,    find,    replaceWith, output, extension,
+            dryRun,    verbose, noTrash, diff,        colour, json};
   }
 };
 
@@ -122,6 +125,33 @@ OperationChoice ChooseOperation(const QCommandLineParser& parser, const Options&
           QString()};
 }
 
+// --diff and --color: how a dry run shows its changes; a usage error's
+// message when they do not fit.
+struct DiffChoice {
+  bool diff = false;
+  BatchOptions::Colour colour = BatchOptions::Colour::Auto;
+  QString error;
+};
+
+DiffChoice ChooseDiff(const QCommandLineParser& parser, const Options& o) {
+  DiffChoice choice;
+  choice.diff = parser.isSet(o.diff);
+  // A diff shows what a run would do; it never comes with writing.
+  if (choice.diff && !parser.isSet(o.dryRun))
+    return {false, choice.colour, QStringLiteral("--diff needs --dry-run")};
+  if (!parser.isSet(o.colour)) return choice;
+  if (!choice.diff) return {false, choice.colour, QStringLiteral("--color needs --diff")};
+  const QString when = parser.value(o.colour);
+  if (when == QStringLiteral("always"))
+    choice.colour = BatchOptions::Colour::Always;
+  else if (when == QStringLiteral("never"))
+    choice.colour = BatchOptions::Colour::Never;
+  else if (when != QStringLiteral("auto"))
+    choice.error =
+        QStringLiteral("--color: unknown value '%1' (one of: auto, always, never)").arg(when);
+  return choice;
+}
+
 CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
                          const QString& current_folder, FileSystem& files) {
   const OperationChoice choice = ChooseOperation(parser, o);
@@ -138,12 +168,18 @@ CommandLine BatchCommand(const QCommandLineParser& parser, const Options& o,
   const QString output_folder = WithoutFinalSeparators(AbsolutePath(output, current_folder));
   if (output.isEmpty() || !FolderExists(files, output_folder))
     return UsageError(QStringLiteral("--output: '%1' is not an existing folder").arg(output));
+  const DiffChoice diff = ChooseDiff(parser, o);
+  if (!diff.error.isEmpty()) return UsageError(diff.error);
+  // A dry run writes nothing, so it has no records to print.
+  if (parser.isSet(o.json) && parser.isSet(o.dryRun))
+    return UsageError(QStringLiteral("--json does not go with --dry-run"));
 
   CommandLine command;
   command.mode = Mode::Batch;
   command.batch = {*choice.operation,      output_folder,           parser.value(o.extension),
                    parser.isSet(o.dryRun), parser.isSet(o.verbose), *paths,
-                   parser.isSet(o.noTrash),   parser.isSet(o.json)};
+                   parser.isSet(o.noTrash), diff.diff,             diff.colour,
+                   parser.isSet(o.json)};
   return command;
 }
 
@@ -209,8 +245,8 @@ QString HelpText() {
              "       quillorn --help | --version\n"
              "       quillorn --runs | --undo [RUN]\n"
              "       quillorn --batch --operation NAME --output DIR [--text X] [--find Y]\n"
-             "                [--replace-with Z] [--extension EXT] [--dry-run] [--verbose]\n"
-             "                [--no-trash] [--json] PATH...\n"
+             "                [--replace-with Z] [--extension EXT] [--dry-run [--diff\n"
+             "                [--color=WHEN]]] [--verbose] [--no-trash] [--json] PATH...\n"
              "\n"
              "Adds text to many text files in one run.\n"
              "\n"
@@ -238,6 +274,12 @@ QString HelpText() {
              "  --extension EXT    scan folders for files named *.EXT (default: every file)\n"
              "  --dry-run          write nothing; print each output path and, after a tab,\n"
              "                     how many places the operation would change\n"
+             "  --diff             with --dry-run: print instead a unified diff of each\n"
+             "                     source as read and the output it would get (3 lines of\n"
+             "                     context; a CR shows as \\r, a control character or a\n"
+             "                     byte that is not UTF-8 as \\xNN, a backslash as \\\\)\n"
+             "  --color=WHEN       colour the diff: auto (when standard output is a\n"
+             "                     terminal and NO_COLOR is not set), always or never\n"
              "  --verbose          name the procedure and step of each failure\n"
              "  --no-trash         replace an output even where no trash can keep its old\n"
              "                     version (without it, such an output is left as it is)\n"

@@ -22,6 +22,11 @@ struct BatchOptions {
   // An output whose old version no trash can keep is replaced all the same;
   // without it, such an output is left as it is and its file fails.
   bool noTrash = false;
+  // With dryRun: each file's change printed as a unified diff, coloured as
+  // colour says (auto: when standard output is a terminal that takes it).
+  bool diff = false;
+  enum class Colour { Auto, Always, Never };
+  Colour colour = Colour::Auto;
   // Each file's record and the run's counts as JSON lines on standard
   // output.
   bool json = false;

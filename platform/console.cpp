@@ -27,4 +27,8 @@ void StandardConsole::writeError(const QString& text) {
 
 bool StandardConsole::errorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
+bool StandardConsole::outputTakesColour() {
+  return ::isatty(STDOUT_FILENO) == 1 && qEnvironmentVariableIsEmpty("NO_COLOR");
+}
+
 }  // namespace quillorn

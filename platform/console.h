@@ -18,6 +18,10 @@ class Console {
   // True when standard error is a terminal, where a line may be redrawn in
   // place.
   virtual bool errorIsTerminal() = 0;
+
+  // True when colour on standard output would be welcome: it is a terminal
+  // and the user has not asked for no colour (NO_COLOR set and not empty).
+  virtual bool outputTakesColour() { return false; }
 };
 
 // Standard output and standard error of this process.
@@ -26,6 +30,7 @@ class StandardConsole : public Console {
   void writeOut(const QString& text) override;
   void writeError(const QString& text) override;
   bool errorIsTerminal() override;
+  bool outputTakesColour() override;
 };
 
 }  // namespace quillorn

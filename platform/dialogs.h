@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/preview_content.h"
+
 namespace quillorn {
 
 enum class MessageButtons { Ok, YesNo };
@@ -64,6 +66,10 @@ class Dialogs {
 
   // The box that ends a run; see RunReportMessage. Closing it answers Ok.
   virtual RunReportAnswer showRunReport(const RunReportMessage& message, const QString& title) = 0;
+
+  // Shows one file's text before and after an operation, read-only, until
+  // the user closes it (Escape closes it too).
+  virtual void showPreview(const PreviewContent& content) = 0;
 };
 
 }  // namespace quillorn

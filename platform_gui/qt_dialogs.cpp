@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform_gui/preview_dialog.h"
+
 namespace quillorn {
 namespace {
 
@@ -146,6 +148,12 @@ OpenFilesResult QtDialogs::openFiles(const QString& title,
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return {};
   return {dialog.selectedFiles()};
+}
+
+void QtDialogs::showPreview(const PreviewContent& content) {
+  PreviewDialog dialog(content, owner_);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.exec();
 }
 
 }  // namespace quillorn

@@ -23,6 +23,7 @@ class QtDialogs : public Dialogs {
   QString pickFolder(const QString& title, const QString& start_folder) override;
   OpenFilesResult openFiles(const QString& title, const QString& filter) override;
   RunReportAnswer showRunReport(const RunReportMessage& message, const QString& title) override;
+  void showPreview(const PreviewContent& content) override;
 
  private:
   QWidget* owner_ = nullptr;

@@ -1,7 +1,9 @@
 #include "ui/file_list_view.h"
 
-#include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QHeaderView>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -78,7 +80,28 @@ void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void FileListView::keyPressEvent(QKeyEvent* event) {
   emit keyDown(event->key(), event->modifiers());
+  // Shift+F10 asks for the context menu as the Menu key does; the platform
+  // turns only the Menu key into a context-menu event of its own.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(), QPoint(), event->modifiers());
+    QCoreApplication::sendEvent(this, &asked);
+    return;
+  }
   QTreeView::keyPressEvent(event);
+}
+
+void FileListView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    emit contextMenuAsked(rowAt(event->pos()), event->globalPos());
+    return;
+  }
+  // From the keyboard: the selected row, with the menu at its lower left.
+  const int row = selectedRow();
+  QRect place = row > 0 ? visualRect(model()->index(row - 1, 0)) : QRect();
+  place = place.intersected(viewport()->rect());
+  const QPoint corner = place.isValid() ? place.bottomLeft() : QPoint(0, 0);
+  emit contextMenuAsked(row, viewport()->mapToGlobal(corner));
 }
 
 }  // namespace quillorn

@@ -35,6 +35,11 @@ class FileListView : public QTreeView, public ReorderView {
   void mouseUp();
   void listDoubleClicked();
   void keyDown(int key, Qt::KeyboardModifiers modifiers);
+  // The list's context menu is asked for: by a right click (row: the row
+  // under the pointer) or by the Menu key or Shift+F10 (row: the selected
+  // row); 0 when there is no row there. global_position is where the menu
+  // goes.
+  void contextMenuAsked(int row, QPoint global_position);
   // Data dragged over the list; a handler refuses it with event->ignore().
   void dragMovedOver(QDragMoveEvent* event);
   void dropped(QDropEvent* event);
@@ -45,6 +50,7 @@ class FileListView : public QTreeView, public ReorderView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -25,6 +25,7 @@ namespace quillorn {
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), fileList_(new FileListModel(this)) {
   createControls();
+  createListMenu();
   SetAccessibleNames(*this);
   dragReorder_ = std::make_unique<DragReorder>(*fileList_, *fileListView_);
   dragPointer_ = LoadDragPointer(platform_);
@@ -67,6 +68,8 @@ void MainWindow::connectHandlers() {
   // A text field that has the focus keeps Ctrl+Z for its own text.
   auto* undo_run = new QShortcut(QKeySequence::Undo, this);
   connect(undo_run, &QShortcut::activated, this, &MainWindow::onUndoRunRequested);
+  connect(fileListView_, &FileListView::contextMenuAsked, this, &MainWindow::onListContextMenu);
+  connect(previewAction_, &QAction::triggered, this, &MainWindow::onPreviewChosen);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now == outputFolderField_) onOutputFolderFocused();
   });

@@ -8,11 +8,13 @@
 #include "file_list/drag_reorder.h"
 #include "ui/window_pointer.h"
 
+class QAction;
 class QComboBox;
 class QDragMoveEvent;
 class QDropEvent;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -52,6 +54,9 @@ class MainWindow : public QWidget {
   QPushButton* chooseOutputFolderButton() const { return chooseOutputFolderButton_; }
   QPushButton* clearListButton() const { return clearListButton_; }
   QLineEdit* outputFolderField() const { return outputFolderField_; }
+  // The file list's context menu and its "Preview Result…".
+  QMenu* listMenu() const { return listMenu_; }
+  QAction* previewAction() const { return previewAction_; }
 
   // The window pointer. Guards read this state, never Qt's cursor.
   WindowPointer windowPointer() const { return pointer_; }
@@ -63,8 +68,9 @@ class MainWindow : public QWidget {
 
   // Handlers, named after what the user did. Each group lives in its own
   // file: main_window_run.cpp (the run), main_window_list.cpp (the list's
-  // own editing and the ways of filling it), main_window_choices.cpp (stored
-  // choices and the output folder); start-up and closing are here.
+  // own editing, its context menu and the ways of filling it),
+  // main_window_choices.cpp (stored choices and the output folder); start-up
+  // and closing are here.
   void onAddFolderClicked();
   void onStartClicked();
   void onLoadSamplesClicked();
@@ -84,6 +90,8 @@ class MainWindow : public QWidget {
   void onListKeyPressed(int key, Qt::KeyboardModifiers modifiers);
   void onListDragMoved(QDragMoveEvent* event);
   void onListDropped(QDropEvent* event);
+  void onListContextMenu(int row, QPoint global_position);
+  void onPreviewChosen();
   void onLoad();
   void onUnload();
   // Ctrl+Z: undo the newest run, once the user says yes.
@@ -101,6 +109,7 @@ class MainWindow : public QWidget {
 
  private:
   void createControls();
+  void createListMenu();
   void centreOnScreen();
   void connectHandlers();
   void applyPointer();
@@ -132,6 +141,9 @@ class MainWindow : public QWidget {
   QPushButton* chooseOutputFolderButton_ = nullptr;
   QPushButton* clearListButton_ = nullptr;
   QLineEdit* outputFolderField_ = nullptr;
+  QMenu* listMenu_ = nullptr;
+  QAction* previewAction_ = nullptr;
+  int menuRow_ = 0;  // the row the list's context menu was opened on
 };
 
 }  // namespace quillorn

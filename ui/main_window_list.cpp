@@ -1,11 +1,14 @@
 // The list: its own editing (removing rows, clearing, reordering by
-// dragging) and every way of filling it (a folder scan, the file dialog,
-// dropped files and the sample files).
+// dragging), its context menu (previewing a row's result) and every way of
+// filling it (a folder scan, the file dialog, dropped files and the sample
+// files).
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
+#include "batch/preview_command.h"
 #include "file_list/add_files_command.h"
 #include "file_list/drop_command.h"
 #include "file_list/dropped_paths.h"
@@ -16,6 +19,7 @@
 #include "shell/load_samples_command.h"
 #include "ui/file_list_view.h"
 #include "ui/main_window.h"
+#include "ui/main_window_run.h"
 #include "ui/main_window_views.h"
 
 namespace quillorn {
@@ -60,6 +64,36 @@ void MainWindow::onLoadSamplesClicked() { LoadSamplesCommand(platform_, *fileLis
 
 // "Add Text File(s)".
 void MainWindow::onAddFilesClicked() { AddFilesCommand(platform_, *fileList_).run(); }
+
+void MainWindow::createListMenu() {
+  listMenu_ = new QMenu(this);
+  listMenu_->setToolTipsVisible(true);
+  previewAction_ = listMenu_->addAction(QStringLiteral("Preview Result…"));
+}
+
+// The menu pops up and returns at once; its action, once chosen, acts on the
+// row the menu was opened on.
+void MainWindow::onListContextMenu(int row, QPoint global_position) {
+  // A right click's release goes to the menu, not to the list: the button
+  // is up as far as reordering is concerned, or the next move of the
+  // pointer would drag a row with no button held.
+  onListMouseReleased();
+  if (row <= 0) return;
+  menuRow_ = row;
+  MainWindowRunView view(*this);
+  const bool operation = CanPreview(view);
+  previewAction_->setEnabled(operation && !isBusy());
+  previewAction_->setToolTip(operation ? QString()
+                                       : QStringLiteral("Choose an operation to preview first."));
+  listMenu_->popup(global_position);
+}
+
+// "Preview Result…".
+void MainWindow::onPreviewChosen() {
+  if (isBusy()) return;
+  MainWindowRunView view(*this);
+  PreviewCommand(view, platform_.files, platform_.dialogs).run(menuRow_);
+}
 
 void MainWindow::onListDragMoved(QDragMoveEvent* event) {
   if (!OffersLocalFiles(event->mimeData())) event->ignore();

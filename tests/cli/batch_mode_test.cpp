@@ -177,6 +177,60 @@ TEST_F(BatchModeTest, ADryRunWritesNothingAndPrintsOutputPathsAndCounts) {
   EXPECT_TRUE(outputs().isEmpty());
 }
 
+// With --diff a dry run prints what each file would become, as diff -u
+// would between the source as read and the output, and still writes
+// nothing.
+TEST_F(BatchModeTest, ADryRunDiffShowsEachChangeAndWritesNothing) {
+  const QString odd = in.write(QStringLiteral("odd.md"), "x\xff\x1b[2J\n");
+  BatchOptions options{op::AddToLineEnds{";"}, out.path(), {}, true, false, {b, odd, notes}};
+  options.diff = true;
+  options.colour = BatchOptions::Colour::Never;
+  console.terminal = true;  // the progress line must not run into the diff
+  const QStringList sources_before = QDir(in.path()).entryList(QDir::Files);
+  EXPECT_EQ(RunBatchMode(options, files, pump, console), kExitAllWritten);
+  EXPECT_TRUE(outputs().isEmpty());
+  EXPECT_EQ(QDir(in.path()).entryList(QDir::Files), sources_before);
+  const QString folder = out.path();
+  EXPECT_EQ(console.out,
+            "--- " + b + "\n+++ " + folder + "/b.txt\n@@ -1,2 +1,2 @@\n"
+            "-three\\r\n-four\n\\ No newline at end of file\n"
+            "+three;\\r\n+four;\n\\ No newline at end of file\n"
+            "--- " + odd + "\n+++ " + folder + "/odd.txt\n@@ -1 +1,2 @@\n"
+            "-x\\xff\\x1b[2J\n+x\\xff\\x1b[2J;\n+;\n\\ No newline at end of file\n"
+            "--- " + notes + "\n+++ " + folder + "/notes.txt\n@@ -1 +1 @@\n"
+            "-colour, colour\n\\ No newline at end of file\n"
+            "+colour, colour;\n\\ No newline at end of file\n");
+  EXPECT_TRUE(console.error.endsWith("3 would be written, 0 failed\n"));
+
+  // Colour as asked: always, or never, whatever the terminal; auto asks the
+  // console, which here takes none.
+  for (const auto colour : {BatchOptions::Colour::Always, BatchOptions::Colour::Never,
+                            BatchOptions::Colour::Auto}) {
+    console = RecordingConsole();
+    options.paths = {notes};
+    options.colour = colour;
+    EXPECT_EQ(RunBatchMode(options, files, pump, console), kExitAllWritten);
+    const bool coloured = colour == BatchOptions::Colour::Always;
+    EXPECT_EQ(console.out.contains("\x1b[31m-colour, colour\x1b[0m\n"), coloured);
+    EXPECT_EQ(console.out.contains("\x1b["), coloured);
+  }
+  EXPECT_TRUE(outputs().isEmpty());
+}
+
+TEST_F(BatchModeTest, ADryRunDiffReportsAReadFailureAndPrintsNothingForIt) {
+  files.beforeRead = [this](const QString& path) {
+    if (path == a) throw Failure(FailureKind::PermissionDenied);
+  };
+  BatchOptions options{op::PrependText{"T"}, out.path(), {}, true, false, {a, notes}};
+  options.diff = true;
+  EXPECT_EQ(RunBatchMode(options, files, pump, console), kExitSomeFailed);
+  EXPECT_FALSE(console.out.contains(a));
+  EXPECT_TRUE(console.out.contains("+Tcolour, colour"));
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: " + a + ": Permission denied",
+                                       "1 would be written, 1 failed"}));
+  EXPECT_TRUE(outputs().isEmpty());
+}
+
 TEST_F(BatchModeTest, ADryRunReportsAReadFailureAtTheStepTheRunWould) {
   files.beforeRead = [](const QString&) { throw Failure(FailureKind::PermissionDenied); };
   EXPECT_EQ(run(op::FindAndReplace{"o", "0"}, {notes}, {}, true), kExitSomeFailed);

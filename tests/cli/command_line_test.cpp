@@ -135,6 +135,27 @@ TEST_F(CommandLineTest, BatchFormTakesFolderExtensionDryRunAndPathsAbsolute) {
   EXPECT_FALSE(plain.batch.dryRun);
 }
 
+TEST_F(CommandLineTest, DiffComesWithDryRunAndColourAsAsked) {
+  const QStringList dry = {"--batch", "--operation", "line-end", "--text", ";",
+                           "--output",  "out",       "--dry-run"};
+  using Colour = BatchOptions::Colour;
+  const std::pair<QStringList, Colour> cases[] = {
+      {{"--diff"}, Colour::Auto},
+      {{"--diff", "--color=auto"}, Colour::Auto},
+      {{"--diff", "--color=always"}, Colour::Always},
+      {{"--color", "never", "--diff"}, Colour::Never},
+  };
+  for (const auto& [options, colour] : cases) {
+    SCOPED_TRACE(options.join(u' ').toStdString());
+    const CommandLine command = parse(dry + options + QStringList{"plain.txt"});
+    ASSERT_EQ(command.mode, Mode::Batch) << command.error.toStdString();
+    EXPECT_TRUE(command.batch.diff);
+    EXPECT_TRUE(command.batch.dryRun);
+    EXPECT_EQ(command.batch.colour, colour);
+  }
+  EXPECT_FALSE(parse(dry + QStringList{"plain.txt"}).batch.diff);
+}
+
 TEST_F(CommandLineTest, UsageErrorsAreOneLineNamingTheOptionAtFault) {
   const QStringList line_start = {"--batch", "--operation", "line-start", "--text", "> "};
   struct Case {
@@ -170,6 +191,14 @@ TEST_F(CommandLineTest, UsageErrorsAreOneLineNamingTheOptionAtFault) {
       {{"--batch", "--operation"}, "--operation"},
       {{"--operation", "line-start", "plain.txt"}, "--batch"},
       {{"--dry-run", "plain.txt"}, "--dry-run"},
+      {{"--diff", "plain.txt"}, "--diff"},
+      {line_start + QStringList{"--output", "out", "--diff", "x"}, "--diff needs --dry-run"},
+      {line_start + QStringList{"--output", "out", "--dry-run", "--color=always", "x"},
+       "--color needs --diff"},
+      {line_start + QStringList{"--output", "out", "--dry-run", "--diff", "--color=yes", "x"},
+       "'yes'"},
+      {line_start + QStringList{"--output", "out", "--dry-run", "--diff", "x", "--color"},
+       "--color"},
       {{""}, "PATH"},
   };
   for (const Case& c : cases) {

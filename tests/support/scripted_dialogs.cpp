@@ -61,6 +61,11 @@ RunReportAnswer ScriptedDialogs::showRunReport(const RunReportMessage& message,
   return Take(runReportAnswers).value_or(RunReportAnswer::Ok);
 }
 
+void ScriptedDialogs::showPreview(const PreviewContent& content) {
+  previews.push_back(content);
+  record({ShownDialog::Kind::Preview, content.title, {}, {}});
+}
+
 QStringList ScriptedDialogs::messages() const { return textsOf(ShownDialog::Kind::Message); }
 
 QStringList ScriptedDialogs::prompts() const { return textsOf(ShownDialog::Kind::Input); }

@@ -13,8 +13,8 @@ namespace quillorn::testing {
 
 // One dialog the program showed, as the double recorded it.
 struct ShownDialog {
-  enum class Kind { Message, Input, Folder, OpenFiles } kind;
-  QString text;   // message text, input prompt, folder or open-files title
+  enum class Kind { Message, Input, Folder, OpenFiles, Preview } kind;
+  QString text;   // message text, input prompt, folder, open-files or preview title
   QString title;  // box title (message, input)
   QString defaultText;  // input default, folder start folder, open-files filter
   MessageButtons buttons = MessageButtons::Ok;
@@ -42,6 +42,8 @@ class ScriptedDialogs : public Dialogs {
   std::deque<RunReportAnswer> runReportAnswers;
   // Runs while a dialog is open, to act in the middle of a run.
   std::function<void(const ShownDialog&)> onShow;
+  // What each preview box showed, in order.
+  std::vector<PreviewContent> previews;
 
   MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
                             MessageIcon icon) override;
@@ -53,6 +55,7 @@ class ScriptedDialogs : public Dialogs {
   OpenFilesResult openFiles(const QString& title, const QString& filter) override;
   // Recorded as a message whose text is the report's text.
   RunReportAnswer showRunReport(const RunReportMessage& message, const QString& title) override;
+  void showPreview(const PreviewContent& content) override;
 
   // The texts of the message boxes shown, in order.
   QStringList messages() const;
