@@ -60,7 +60,7 @@ JsonLine FileLine(const WrittenFile& file) {
       .field("inode", qint64(file.inode))
       .field("size", file.size)
       .field("modified", file.modified)
-      .field("hash", QString::fromLatin1(HexOfHash(file.hash)));
+      .field("hash", HexOfHash(file.hash));
   return line;
 }
 

@@ -1,5 +1,7 @@
 #include "journal/json_line.h"
 
+#include <utility>
+
 namespace quillorn {
 namespace {
 
@@ -12,8 +14,22 @@ void AppendCodeUnitEscape(QByteArray& out, char16_t unit) {
 // Appends text as a JSON string: UTF-8 for every character, \uXXXX for
 // control characters and for a lone surrogate, which stands for a byte of
 // a file name that is not UTF-8 and must come back as exactly that.
+bool NeedsEscaping(QStringView text) {
+  for (const QChar c : text) {
+    const char16_t unit = c.unicode();
+    if (unit < 0x20 || unit == u'"' || unit == u'\\' || unit == 0x7f || QChar::isSurrogate(unit))
+      return true;
+  }
+  return false;
+}
+
 void AppendEscaped(QByteArray& out, QStringView text) {
   out.append('"');
+  // Most paths need no escape at all: one conversion, no character loop.
+  if (!NeedsEscaping(text)) {
+    out.append(text.toUtf8()).append('"');
+    return;
+  }
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i].unicode();
     if (unit == u'"' || unit == u'\\') {
@@ -37,8 +53,13 @@ void AppendEscaped(QByteArray& out, QStringView text) {
 
 }  // namespace
 
+JsonLine::JsonLine() {
+  body_.reserve(512);
+  body_.append('{');
+}
+
 void JsonLine::key(const char* name) {
-  if (!body_.isEmpty()) body_.append(',');
+  if (body_.size() > 1) body_.append(',');
   body_.append('"').append(name).append("\":");
 }
 
@@ -50,7 +71,8 @@ JsonLine& JsonLine::field(const char* name, const QString& value) {
 
 JsonLine& JsonLine::field(const char* name, const char* value) {
   key(name);
-  AppendEscaped(body_, QString::fromUtf8(value));
+  // The program's own words: plain ASCII that needs no escape.
+  body_.append('"').append(value).append('"');
   return *this;
 }
 
@@ -68,19 +90,21 @@ JsonLine& JsonLine::field(const char* name, bool value) {
 
 JsonLine& JsonLine::object(const char* name, const JsonLine& value) {
   key(name);
-  body_.append(value.text(false));
+  body_.append(value.body_).append('}');
   return *this;
 }
 
-QByteArray JsonLine::text(bool line) const {
-  QByteArray out;
-  out.reserve(body_.size() + 3);
-  out.append('{').append(body_).append('}');
-  if (line) out.append('\n');
-  return out;
+QByteArray JsonLine::text() {
+  body_.append("}\n");
+  return std::move(body_);
 }
 
-QByteArray HexOfHash(quint64 hash) { return QByteArray::number(hash, 16).rightJustified(16, '0'); }
+QByteArray HexOfHash(quint64 hash) {
+  static const char kHex[] = "0123456789abcdef";
+  QByteArray hex(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) hex[i] = kHex[hash & 0xf];
+  return hex;
+}
 
 quint64 HashOfHex(const QString& hex) { return hex.toULongLong(nullptr, 16); }
 

@@ -11,15 +11,19 @@ namespace quillorn {
 // this costs a small fraction of that.
 class JsonLine {
  public:
+  JsonLine();
+
   JsonLine& field(const char* key, const QString& value);
+  // value: the program's own word, plain ASCII.
   JsonLine& field(const char* key, const char* value);
+  JsonLine& field(const char* key, const QByteArray& ascii) { return field(key, ascii.constData()); }
   JsonLine& field(const char* key, qint64 value);
   JsonLine& field(const char* key, bool value);
   // A nested object, already written.
   JsonLine& object(const char* key, const JsonLine& value);
 
-  // The object, ending with "\n" when line is true.
-  QByteArray text(bool line = true) const;
+  // The object as one line, ending with "\n"; the builder is used up.
+  QByteArray text();
 
  private:
   void key(const char* name);

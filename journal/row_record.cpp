@@ -19,10 +19,10 @@ const QString kDot = QStringLiteral(" · ");
 
 }  // namespace
 
-QString FateName(RowFate fate) {
+const char* FateName(RowFate fate) {
   for (const auto& [each, name] : kFateNames)
-    if (each == fate) return QString::fromLatin1(name);
-  return QString();
+    if (each == fate) return name;
+  return "";
 }
 
 std::optional<RowFate> FateNamed(const QString& name) {

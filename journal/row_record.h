@@ -20,7 +20,7 @@ enum class RowFate {
 
 // The name of a fate in the journal and in --json: "written", "replaced",
 // "unchanged", "overwritten", "failed", "skipped".
-QString FateName(RowFate fate);
+const char* FateName(RowFate fate);
 std::optional<RowFate> FateNamed(const QString& name);
 
 // One row of a run: its source and output, and what became of them.

@@ -38,19 +38,37 @@ void RunAccount::markOverwritten(RowRecord& earlier, int by_row) {
   if (sink_) sink_->recorded(earlier);
 }
 
+namespace {
+
+bool Wrote(const RowRecord& record) {
+  return record.fate == RowFate::Written || record.fate == RowFate::Replaced;
+}
+
+}  // namespace
+
+std::optional<size_t> RunAccount::lastWriteTo(const QString& output) {
+  if (!lastWriteTo_) {
+    lastWriteTo_.emplace();
+    for (size_t i = 0; i < rows_.size(); ++i)
+      if (Wrote(rows_[i])) lastWriteTo_->insert(rows_[i].output, i);
+  }
+  const auto found = lastWriteTo_->constFind(output);
+  if (found == lastWriteTo_->cend()) return std::nullopt;
+  return *found;
+}
+
 void RunAccount::add(RowRecord record) {
-  const bool wrote = record.fate == RowFate::Written || record.fate == RowFate::Replaced;
-  if (wrote) {
-    const auto earlier = lastWriteTo_.constFind(record.output);
-    if (record.write.oldVersion == WriteOutcome::OldVersion::RunsOwn &&
-        earlier != lastWriteTo_.cend()) {
-      // To the user the output is what the first write of the run made it:
-      // new, or a replacement of what was there before the run.
-      RowRecord& first = rows_[*earlier];
-      record.fate = first.fate == RowFate::Overwritten ? record.fate : first.fate;
-      markOverwritten(first, record.row);
+  if (Wrote(record)) {
+    if (record.write.oldVersion == WriteOutcome::OldVersion::RunsOwn) {
+      if (const std::optional<size_t> earlier = lastWriteTo(record.output)) {
+        // To the user the output is what the first write of the run made
+        // it: new, or a replacement of what was there before the run.
+        RowRecord& first = rows_[*earlier];
+        record.fate = first.fate;
+        markOverwritten(first, record.row);
+      }
     }
-    lastWriteTo_.insert(record.output, rows_.size());
+    if (lastWriteTo_) lastWriteTo_->insert(record.output, rows_.size());
   }
   count(record, +1);
   rows_.push_back(std::move(record));

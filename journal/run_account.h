@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "journal/row_record.h"
@@ -42,10 +43,14 @@ class RunAccount {
  private:
   void count(const RowRecord& record, int by);
   void markOverwritten(RowRecord& earlier, int by_row);
+  std::optional<size_t> lastWriteTo(const QString& output);
 
   RowRecordSink* sink_ = nullptr;
   std::vector<RowRecord> rows_;
-  QHash<QString, size_t> lastWriteTo_;  // output path -> index in rows_
+  // Output path -> index in rows_ of its last write. Made only once a row
+  // replaces the run's own output: most runs write each output once and
+  // never need it.
+  std::optional<QHash<QString, size_t>> lastWriteTo_;
   RunCounts counts_;
 };
 

@@ -5,6 +5,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "journal/journal_lines.h"
 #include "platform/event_pump.h"
 #include "platform/file_system.h"
+#include "platform/commit_steps.h"
 #include "platform/journal_files.h"
 #include "support/fake_clock.h"
 #include "support/recording_console.h"
@@ -137,6 +140,7 @@ TEST_F(UndoTest, AJournalCutShortByAKilledRunStillUndoesWhatItRecorded) {
   QByteArray text = TempFolder::read(path);
   text.truncate(text.lastIndexOf("{\"type\":\"summary\""));
   text += "{\"type\":\"file\",\"row\":9,\"sou";
+  text += QByteArray(5000, '\0');  // the room reserved ahead
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(text);
@@ -147,8 +151,42 @@ TEST_F(UndoTest, AJournalCutShortByAKilledRunStillUndoesWhatItRecorded) {
   EXPECT_TRUE(console.out.contains("(interrupted)")) << console.out.toStdString();
   EXPECT_EQ(undo(journalId()), kExitAllWritten);
   EXPECT_EQ(outputs(), QStringList({"kept.txt", "old.txt"}));
+  // What the undo did went after the journal's last line.
+  console = RecordingConsole();
+  ListRecentRuns(RunJournalFolder(), console);
+  EXPECT_TRUE(console.out.endsWith("\tundone\n")) << console.out.toStdString();
   EXPECT_EQ(undo("no-such-run"), kExitSomeFailed);
   EXPECT_EQ(console.error, "quillorn: no run named no-such-run\n");
+}
+
+// Killed at the third file, as it keeps the old version of its output:
+// the two files before are in the journal and undone, the third is as it
+// was.
+int keptSoFar = 0;
+void KillAtTheSecondKept(CommitStep step) {
+  if (step == CommitStep::OldVersionKept && ++keptSoFar == 2) ::kill(::getpid(), SIGKILL);
+}
+
+TEST_F(UndoTest, ARunKilledMidWayIsUndoneAsFarAsItWent) {
+  std::swap(sources[0], sources[2]);  // new.log, kept.log, old.log, odd
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetCommitStepHook(KillAtTheSecondKept);
+    runBatch();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  ASSERT_EQ(TempFolder::read(out.file("kept.txt")), "> k");
+  ASSERT_EQ(TempFolder::read(out.file("old.txt")), "before the run");
+
+  EXPECT_EQ(undo(), kExitAllWritten);
+  EXPECT_EQ(outputs(), QStringList({"kept.txt", "old.txt"}));
+  EXPECT_EQ(TempFolder::read(out.file("kept.txt")), "also before");
+  EXPECT_EQ(TempFolder::read(out.file("old.txt")), "before the run");
+  EXPECT_EQ(console.error, "undid run " + journalId() + ": 1 restored · 1 removed · 0 left alone\n");
 }
 
 TEST_F(UndoTest, JsonGivesEachFileAndTheCountsOfTheJournal) {
