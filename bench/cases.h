@@ -27,6 +27,9 @@ void RunOnDisplay(const QString& work, const QString& self, bool window_cases, b
 // rewritten) and another text (every output replaced, the old one trashed).
 void RunRerunCases(const QString& work);
 
+// The command line's batch mode with its run journal and without one.
+void RunJournalCases(const QString& work);
+
 // The core's work for a folder: the operation applied to every file of in,
 // each result written to out under its name with ".txt".
 void ApplyToFolder(const Operation& operation, const QString& in, const QString& out);

@@ -70,11 +70,16 @@ int main(int argc, char* argv[]) {
   const QString data_home = work.path() + QStringLiteral("/data-home");
   QDir().mkpath(data_home);
   qputenv("XDG_DATA_HOME", QFile::encodeName(data_home));
+  // So are the runs' journals.
+  const QString state_home = work.path() + QStringLiteral("/state-home");
+  QDir().mkpath(state_home);
+  qputenv("XDG_STATE_HOME", QFile::encodeName(state_home));
   try {
-    const QString only = qEnvironmentVariable("QUILLORN_BENCH_ONLY");  // core, rerun, window or scan
+    const QString only = qEnvironmentVariable("QUILLORN_BENCH_ONLY");  // core, rerun, journal, window or scan
     const auto selected = [&](const char* group) { return only.isEmpty() || only == QLatin1String(group); };
     if (selected("core")) RunCoreCases(work.path(), QCoreApplication::applicationFilePath());
     if (selected("rerun")) RunRerunCases(work.path());
+    if (selected("journal")) RunJournalCases(work.path());
     if (selected("window") || selected("scan"))
       RunOnDisplay(work.path(), QCoreApplication::applicationFilePath(), selected("window"),
                    selected("scan"));
