@@ -40,22 +40,6 @@ start_and_find_main_window() {
   main=$window
 }
 
-# The main window gets the focus only when asked, as no window manager runs.
-click() {
-  xdotool windowfocus --sync "$main" || fail "cannot focus the main window"
-  xdotool mousemove --sync --window "$main" "$1" "$2" click 1
-}
-
-# Waits for a dialog to take the focus, presses the keys given, and waits for
-# it to close.
-answer() {
-  local dialog=$1
-  shift
-  poll has_focus "$dialog" || fail "dialog $dialog never took the focus"
-  xdotool key "$@"
-  poll window_gone "$dialog" || fail "dialog $dialog stayed open after the keys $*"
-}
-
 # Picks a row of Combo1 with the keys given, in its open list. The list
 # takes no focus of its own: the program hands it the main window's keys.
 choose_operation() {

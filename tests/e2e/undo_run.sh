@@ -24,17 +24,6 @@ printf 'before the run\n' >"$output/a.txt"
 text1=(242 361)
 start_button=(268 403)
 
-click() {
-  xdotool windowfocus --sync "$main" || fail "cannot focus the main window"
-  xdotool mousemove --sync --window "$main" "$1" "$2" click 1
-}
-answer() {
-  local dialog=$1
-  shift
-  poll has_focus "$dialog" || fail "dialog $dialog never took the focus"
-  xdotool key "$@"
-  poll window_gone "$dialog" || fail "dialog $dialog stayed open after the keys $*"
-}
 content_is() { [ "$(cat "$1" 2>/dev/null)" = "$2" ]; }
 
 (cd "$runtime" && exec "$program" "$sources") >>"$program_log" 2>&1 &

@@ -130,3 +130,20 @@ x.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
 x.XCloseDisplay(display)  # flushes the message
 EOF
 }
+
+# The main window ($main) gets the focus only when asked, as no window
+# manager runs; then a click at a window-relative point.
+click() {
+  xdotool windowfocus --sync "$main" || fail "cannot focus the main window"
+  xdotool mousemove --sync --window "$main" "$1" "$2" click 1
+}
+
+# Waits for a dialog to take the focus, presses the keys given, and waits for
+# it to close.
+answer() {
+  local dialog=$1
+  shift
+  poll has_focus "$dialog" || fail "dialog $dialog never took the focus"
+  xdotool key "$@"
+  poll window_gone "$dialog" || fail "dialog $dialog stayed open after the keys $*"
+}
