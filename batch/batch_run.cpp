@@ -99,9 +99,10 @@ void BatchRun::beginAccount() {
   account_ = RunAccount();
   account_.setSink(this);
   journal_.reset();
+  accountFolder_ = front_.outputFolder();
   if (journalFolder_.isEmpty() || !clock_) return;
   RunHeader header;
-  header.outputFolder = front_.outputFolder();
+  header.outputFolder = accountFolder_;
   header.frontEnd = frontEndName_;
   journal_ = std::make_unique<JournalWriter>(journalFolder_, std::move(header), *clock_);
 }
@@ -111,7 +112,8 @@ void BatchRun::endAccount(bool interrupted) {
 }
 
 RunReport BatchRun::report(bool interrupted) const {
-  RunReport report{account_, front_.outputFolder(), QString(), QString(), interrupted};
+  // Read when the rows began: a window closed since may not be touched.
+  RunReport report{account_, accountFolder_, QString(), QString(), interrupted};
   if (journal_) {
     report.runId = journal_->runId();
     report.journalProblem = journal_->problem();

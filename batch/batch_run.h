@@ -86,6 +86,7 @@ class BatchRun : private RowRecordSink {
   QString journalFolder_;
   Clock* clock_ = nullptr;
   QString frontEndName_;
+  QString accountFolder_;  // the output folder when the rows began
   AppliedFile applied_;
   bool rowUnfinished_ = false;  // the wait for its write ended first
   // The front end's answer, once asked, whether outputs whose old version
