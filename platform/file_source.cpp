@@ -33,12 +33,21 @@ qint64 ReadFully(int fd, char* buffer, qint64 wanted) {
   return done;
 }
 
+namespace {
+
+// Sources from this size on are read with the sequential advice.
+constexpr off_t kAdvisedSize = 1024 * 1024;
+
+}  // namespace
+
 FileSource::FileSource(const QByteArray& native_path) {
   struct stat info {};
   fd_ = OpenRegularFile(native_path, info);
   if (info.st_size > 0) limit_ = info.st_size;
-  // Read once, front to back: the kernel may read ahead further.
-  ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  // Read once, front to back: the kernel may read ahead further. A small
+  // file is read whole by the first read anyway, and the advice would cost
+  // a system call for nothing.
+  if (info.st_size >= kAdvisedSize) ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 qint64 FileSource::read(char* buffer, qint64 max) {
