@@ -9,7 +9,7 @@ namespace quillorn {
 
 // A 64-bit hash of a file's content, fed piece by piece, that stays the
 // same across runs, machines and versions of the program (XXH3, whose
-// output is fixed by its specification): a run records it for each output
+// output is fixed and published for every platform): a run records it for each output
 // it writes, and a later undo compares it with the file found there.
 class ContentHash {
  public:
