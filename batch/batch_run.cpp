@@ -51,9 +51,13 @@ void BatchRun::run() {
   // one; the rule goes back when the run ends, however it ends.
   files_.beginRun();
   oldVersionsMayGo_.reset();
+  pending_.setCheckedAtWrite(files_.checkExistingOutputsWith(&laterSourcesCheck_));
   const struct RunEnd {
     FileSystem& files;
-    ~RunEnd() { files.endRun(); }
+    ~RunEnd() {
+      files.checkExistingOutputsWith(nullptr);
+      files.endRun();
+    }
   } run_end{files_};
 
   const auto empty_list =
@@ -191,6 +195,11 @@ bool BatchRun::processFile(int index) {
   procedure_.step(kShowBusyPointerAgain, [&] { front_.showBusyPointer(); });
   const RowOutcome outcome = applyTo(index, *source, output);
   procedure_.step(kNoteOutputWritten, [&] {
+    // A row that wrote its output knows it is there; any other looks.
+    if (outcome == RowOutcome::Written && !rowUnfinished_) {
+      outputWritten_ = true;
+      return;
+    }
     const auto status = StatusOrNothing(files_, output);
     if (status && status->isRegularFile) outputWritten_ = true;
   });

@@ -10,6 +10,7 @@
 #include "batch/run_front_end.h"
 #include "journal/run_account.h"
 #include "platform/error_report.h"
+#include "platform/file_system.h"
 #include "text_ops/operation_types.h"
 
 namespace quillorn {
@@ -66,6 +67,15 @@ class BatchRun : private RowRecordSink {
   bool oldVersionsMayGo(const Failure& failure);
   void startLookAheadAfter(int index);
 
+  // Keeps a row's output from replacing a later row's source, asked by the
+  // file system where it checks the files it replaces itself.
+  struct LaterSourcesCheck : ExistingOutputCheck {
+    LaterSourcesCheck(const PendingSources& pending, const int& row) : pending(pending), row(row) {}
+    void check(const PathStatus& existing) const override { pending.refuseIfListedAfter(row, existing); }
+    const PendingSources& pending;
+    const int& row;
+  };
+
   RunFrontEnd& front_;
   OperationInput& input_;
   FileSystem& files_;
@@ -73,6 +83,7 @@ class BatchRun : private RowRecordSink {
   RowFailures rowFailures_;
   ReportingProcedure procedure_;
   PendingSources pending_;
+  LaterSourcesCheck laterSourcesCheck_{pending_, currentRow_};
   LookAheadLimits lookAheadLimits_;
   std::unique_ptr<LookAhead> lookAhead_;
   int count_ = 0;

@@ -16,6 +16,7 @@ class ReopenedSource : public SourceStream {
   qint64 read(char* buffer, qint64 max) override { return source_.read(buffer, max); }
   void rewind() override { source_.rewind(); }
   std::optional<PathStatus> status() const override { return source_.status(); }
+  std::optional<PathStatus> statusWhenOpened() const override { return source_.statusWhenOpened(); }
 
  private:
   SourceStream& source_;

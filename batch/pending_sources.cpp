@@ -14,10 +14,12 @@ qint64 PendingSources::add(int row, const QString& source) {
 }
 
 void PendingSources::refuseIfListedAfter(int row, const QString& output) const {
-  if (lastRowListing_.isEmpty()) return;
-  const auto status = StatusOrNothing(files_, output);
-  if (!status) return;
-  const auto it = lastRowListing_.constFind({status->device, status->inode});
+  if (lastRowListing_.isEmpty() || checkedAtWrite_) return;
+  if (const auto status = StatusOrNothing(files_, output)) refuseIfListedAfter(row, *status);
+}
+
+void PendingSources::refuseIfListedAfter(int row, const PathStatus& existing) const {
+  const auto it = lastRowListing_.constFind({existing.device, existing.inode});
   if (it != lastRowListing_.constEnd() && it.value() > row)
     throw Failure(FailureKind::UnreadSourceNotReplaced);
 }

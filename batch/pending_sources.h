@@ -7,6 +7,7 @@
 namespace quillorn {
 
 class FileSystem;
+struct PathStatus;
 
 // The rows' sources, known by file identity (device and inode), so that no
 // row's output replaces a file that a later row will read: that file's own
@@ -24,14 +25,22 @@ class PendingSources {
   qint64 add(int row, const QString& source);
 
   // Throws Failure UnreadSourceNotReplaced when output names an existing
-  // file that a row after `row` lists as its source.
+  // file that a row after `row` lists as its source. Nothing to do while the
+  // file system checks every output it replaces itself (checkedAtWrite).
   void refuseIfListedAfter(int row, const QString& output) const;
+  // The same for the file found where an output goes.
+  void refuseIfListedAfter(int row, const PathStatus& existing) const;
+
+  // The file system asks refuseIfListedAfter about every file an output is
+  // about to replace, which spares examining each output beforehand.
+  void setCheckedAtWrite(bool checked) { checkedAtWrite_ = checked; }
 
  private:
   using Identity = std::pair<quint64, quint64>;
 
   FileSystem& files_;
   QHash<Identity, int> lastRowListing_;
+  bool checkedAtWrite_ = false;
 };
 
 }  // namespace quillorn

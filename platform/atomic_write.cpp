@@ -175,8 +175,13 @@ struct stat WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int f
 
 // Gives the finished temporary file the owner, permissions and attributes
 // of the file it replaces, or the mode of a new output made from source.
-void SettleTemporary(int fd, const OutputTarget& target, SourcePermissions source) {
-  if (!target.existing) return SettleNewOutput(fd, source);
+void SettleTemporary(const TemporaryFile& temporary, const OutputTarget& target,
+                     SourcePermissions source) {
+  const int fd = temporary.fd.get();
+  if (!target.existing) {
+    if (!temporary.finalMode) SettleNewOutput(fd, source);
+    return;
+  }
   // The old file's attributes are read through a descriptor of its own,
   // never through a link put in its place meanwhile.
   const UniqueFd old_file = OpenForComparing(target);
@@ -226,12 +231,17 @@ AtomicOutput::AtomicOutput(const QByteArray& native_path, SourcePermissions sour
 AtomicOutput::AtomicOutput(OutputTarget target, Comparison comparison, SourcePermissions source,
                            OldVersionRule rule, RunOutputs* run)
     : target_(std::move(target)), source_(source), rule_(rule), run_(run) {
-  RemoveStaleTemporariesOnce(target_.folder.get());
+  if (!target_.heldFolder) RemoveStaleTemporariesOnce(target_.folder.get());
   if (target_.existing) {
     RefuseUnwritable(target_);
     if (comparison == Comparison::AsWritten) compared_ = OpenForComparing(target_);
   }
-  temporary_ = CreateTemporaryFile(target_.folder.get(), target_.name);
+  // A new output's mode can be given at creation, sparing a chmod, unless
+  // the folder hands its own ACL to new files: the mode is then set after.
+  const bool final_mode_at_once = !target_.existing && target_.heldFolder && !target_.folderHasDefaultAcl;
+  temporary_ = CreateTemporaryFile(target_.folder.get(), target_.name, TemporaryKind::UnnamedWherePossible,
+                                   final_mode_at_once ? std::optional(NewOutputMode(source_))
+                                                      : std::nullopt);
   if (temporary_.fd.valid()) return;
   const int error = errno;
   if (target_.existing && (error == EACCES || error == EPERM)) {
@@ -284,7 +294,7 @@ WriteOutcome AtomicOutput::commit() {
   if (folderError_ != 0) {
     written = WriteInPlace(target_, heldContent_, folderError_, policy, outcome);
   } else {
-    SettleTemporary(temporary_.fd.get(), target_, source_);
+    SettleTemporary(temporary_, target_, source_);
     if (target_.existing) {
       ReplaceOutput(target_, temporary_, policy, outcome);
     } else {
@@ -302,9 +312,13 @@ WriteOutcome AtomicOutput::commit() {
 
 WriteOutcome WriteFileAtomically(const QByteArray& native_path, QByteArrayView bytes,
                                  SourcePermissions source, OldVersionRule rule, RunOutputs* run) {
+  return WriteFileAtomically(FindOutputTarget(native_path), bytes, source, rule, run);
+}
+
+WriteOutcome WriteFileAtomically(OutputTarget target, QByteArrayView bytes, SourcePermissions source,
+                                 OldVersionRule rule, RunOutputs* run) {
   // An output that already holds the bytes is left alone before anything is
   // created, so it stays untouched also where nothing could be created.
-  OutputTarget target = FindOutputTarget(native_path);
   if (target.existing) {
     RefuseUnwritable(target);
     if (HoldsExactly(target, bytes)) return WriteOutcome();

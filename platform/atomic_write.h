@@ -45,6 +45,9 @@ WriteOutcome WriteFileAtomically(const QByteArray& native_path, QByteArrayView b
                          SourcePermissions source = std::nullopt,
                          OldVersionRule rule = OldVersionRule::KeepOrRefuse,
                          RunOutputs* run = nullptr);
+// The same for a target already found.
+WriteOutcome WriteFileAtomically(OutputTarget target, QByteArrayView bytes, SourcePermissions source,
+                                 OldVersionRule rule, RunOutputs* run);
 
 // The same replacement with the content written piece by piece, so that an
 // output of any size needs no more memory than one piece. Opening resolves

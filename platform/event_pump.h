@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace quillorn {
 
 // Lets pending window events run in the middle of a long task, and tells the
@@ -19,7 +21,9 @@ class EventPump {
 
 // The Qt event loop of a program without a window: a caught interruption
 // (platform/interruption.h) counts as the window closing, so a run ends
-// after the file at hand.
+// after the file at hand. With no window, nothing waits on the loop from
+// one file to the next: it runs at most every few milliseconds, not for
+// every file.
 class TerminalEventPump : public EventPump {
  public:
   bool runPendingEvents() override;
@@ -28,6 +32,7 @@ class TerminalEventPump : public EventPump {
 
  private:
   bool closed_ = false;
+  qint64 lastRunMs_ = -1;
 };
 
 // The Qt event loop.

@@ -29,9 +29,11 @@ void TakeOverOwner(int fd, const struct stat& old) {
 
 }  // namespace
 
-void SettleNewOutput(int fd, SourcePermissions source) {
-  SetMode(fd, source ? NewFileMode((mode_t(*source) & 0777) | S_IWUSR) : NewFileMode());
+mode_t NewOutputMode(SourcePermissions source) {
+  return source ? (mode_t(*source) & 0777) | S_IWUSR : 0666;
 }
+
+void SettleNewOutput(int fd, SourcePermissions source) { SetMode(fd, NewFileMode(NewOutputMode(source))); }
 
 void TakeOverAttributes(int fd, const struct stat& old, int old_fd) {
   TakeOverOwner(fd, old);

@@ -23,6 +23,9 @@ namespace quillorn {
 // less the umask. Throws Failure.
 void SettleNewOutput(int fd, SourcePermissions source);
 
+// That mode before the umask.
+mode_t NewOutputMode(SourcePermissions source);
+
 // Gives the file open as fd what the output it is to replace has: its
 // owner and group where the user may keep them, its mode without setuid
 // and setgid, and its extended attributes and access ACL (or no ACL where

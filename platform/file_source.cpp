@@ -43,6 +43,7 @@ constexpr off_t kAdvisedSize = 1024 * 1024;
 FileSource::FileSource(const QByteArray& native_path) {
   struct stat info {};
   fd_ = OpenRegularFile(native_path, info);
+  opened_ = StatusFrom(info);
   if (info.st_size > 0) limit_ = info.st_size;
   // Read once, front to back: the kernel may read ahead further. A small
   // file is read whole by the first read anyway, and the advice would cost

@@ -29,11 +29,13 @@ class FileSource : public SourceStream {
   qint64 read(char* buffer, qint64 max) override;
   void rewind() override;
   std::optional<PathStatus> status() const override;  // fstat of the file open
+  std::optional<PathStatus> statusWhenOpened() const override { return opened_; }
 
  private:
   UniqueFd fd_;
   qint64 limit_ = -1;  // -1: to the end
   qint64 consumed_ = 0;
+  PathStatus opened_;
 };
 
 }  // namespace quillorn

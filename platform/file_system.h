@@ -79,6 +79,9 @@ class SourceStream {
   // now), as the system tells it at this moment; nothing where the stream
   // cannot tell. Throws Failure.
   virtual std::optional<PathStatus> status() const { return std::nullopt; }
+  // The status of the very file being read as it was when it was opened:
+  // what status() said then, without asking the system again.
+  virtual std::optional<PathStatus> statusWhenOpened() const { return status(); }
 };
 
 // A new content for an output, written piece by piece. It replaces the
@@ -92,6 +95,14 @@ class OutputStream {
   // Puts the content written in the output's place, and tells what that
   // did. Throws Failure, and then leaves the output as it was.
   virtual WriteOutcome commit() = 0;
+};
+
+// Asked before an output replaces a file that is already where it goes.
+class ExistingOutputCheck {
+ public:
+  virtual ~ExistingOutputCheck() = default;
+  // Throws Failure to keep the file from being replaced.
+  virtual void check(const PathStatus& existing) const = 0;
 };
 
 // What happens to an output's old version where no trash can keep it.
@@ -164,6 +175,12 @@ class FileSystem {
   // (KeepOrRefuse).
   virtual void beginRun() {}
   virtual void endRun() {}
+
+  // From now until it is given nullptr, check is asked about every file
+  // that an output is about to replace, before anything is written; the
+  // answer says whether it will be. A file system that answers false leaves
+  // the check to its caller, who then has to examine each output first.
+  virtual bool checkExistingOutputsWith(const ExistingOutputCheck* /*check*/) { return false; }
 
   // True when the calls may come from several threads at once; a run then
   // prepares later files on worker threads. A double that scripts its

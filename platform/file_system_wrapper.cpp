@@ -40,5 +40,8 @@ bool FileSystemWrapper::allowsConcurrentUse() const { return target_.allowsConcu
 void FileSystemWrapper::setOldVersionRule(OldVersionRule rule) { target_.setOldVersionRule(rule); }
 void FileSystemWrapper::beginRun() { target_.beginRun(); }
 void FileSystemWrapper::endRun() { target_.endRun(); }
+bool FileSystemWrapper::checkExistingOutputsWith(const ExistingOutputCheck* check) {
+  return target_.checkExistingOutputsWith(check);
+}
 
 }  // namespace quillorn

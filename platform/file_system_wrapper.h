@@ -25,6 +25,7 @@ class FileSystemWrapper : public FileSystem {
   void beginRun() override;
   void endRun() override;
   bool allowsConcurrentUse() const override;
+  bool checkExistingOutputsWith(const ExistingOutputCheck* check) override;
 
  private:
   FileSystem& target_;

@@ -12,10 +12,15 @@ namespace quillorn {
 // The file a path finally names: a name in a folder held open, so that
 // everything after is done relative to that folder.
 struct WalkedPath {
-  UniqueFd folder;           // O_PATH
+  SharedFd folder;           // O_PATH
   QByteArray folderPath;     // as walked, for when /proc cannot name the folder
   QByteArray name;
   std::optional<struct stat> existing;  // nothing when no file is there yet
+  // The folder is the run's output folder, held open for the run
+  // (platform/output_folder.h): its stale temporaries are gone already,
+  // and it is known whether it gives new files a default ACL.
+  bool heldFolder = false;
+  bool folderHasDefaultAcl = false;
 };
 
 // Walks native_path one name at a time, following symbolic links on the

@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/file_source.h"
 #include "platform/stat_status.h"
+#include "platform/temporary_file.h"
 #include "platform/unique_fd.h"
 #include "platform/whole_text_memory.h"
 
@@ -96,9 +97,32 @@ QByteArray LinuxFileSystem::readWholeFile(const QString& path) {
   return bytes;
 }
 
+// The output's target, once the run's check lets a file already there be
+// replaced.
+OutputTarget LinuxFileSystem::findOutput(const QString& path) {
+  OutputTarget target = outputFolder_.find(NativePath(path));
+  const ExistingOutputCheck* check = existingOutputCheck_;
+  if (check && target.existing) check->check(StatusFrom(*target.existing));
+  return target;
+}
+
+// Runs a write into the output folder held, once more where that folder
+// was removed meanwhile: the path is then walked as it is now.
+template <class Write>
+auto LinuxFileSystem::inOutputFolder(Write&& write) {
+  try {
+    return write();
+  } catch (const Failure&) {
+    if (!outputFolder_.letGoIfRemoved()) throw;
+  }
+  return write();
+}
+
 WriteOutcome LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView bytes,
                                      SourcePermissions source) {
-  return WriteFileAtomically(NativePath(path), bytes, source, oldVersionRule_, &runOutputs_);
+  return inOutputFolder([&] {
+    return WriteFileAtomically(findOutput(path), bytes, source, oldVersionRule_, &runOutputs_);
+  });
 }
 
 std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
@@ -107,17 +131,29 @@ std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {
 
 std::unique_ptr<OutputStream> LinuxFileSystem::openOutput(const QString& path,
                                                           SourcePermissions source) {
-  return std::make_unique<AtomicOutput>(NativePath(path), source, oldVersionRule_, &runOutputs_);
+  return inOutputFolder([&]() -> std::unique_ptr<OutputStream> {
+    return std::make_unique<AtomicOutput>(findOutput(path), AtomicOutput::Comparison::AsWritten,
+                                          source, oldVersionRule_, &runOutputs_);
+  });
+}
+
+bool LinuxFileSystem::checkExistingOutputsWith(const ExistingOutputCheck* check) {
+  existingOutputCheck_ = check;
+  return true;
 }
 
 void LinuxFileSystem::beginRun() {
   oldVersionRule_ = OldVersionRule::KeepOrRefuse;
   runOutputs_.begin();
+  outputFolder_.begin();
+  HoldUmaskForRun();
 }
 
 void LinuxFileSystem::endRun() {
   oldVersionRule_ = OldVersionRule::KeepOrRefuse;
   runOutputs_.end();
+  outputFolder_.end();
+  ReleaseUmask();
 }
 
 FileSystem& RealFileSystem() {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/file_system.h"
+#include "platform/output_folder.h"
 #include "platform/run_outputs.h"
 
 namespace quillorn {
@@ -27,11 +28,18 @@ class LinuxFileSystem : public FileSystem {
   void beginRun() override;
   void endRun() override;
   bool allowsConcurrentUse() const override { return true; }
+  bool checkExistingOutputsWith(const ExistingOutputCheck* check) override;
 
  private:
+  OutputTarget findOutput(const QString& path);
+  template <class Write>
+  auto inOutputFolder(Write&& write);
+
   // Read by the workers that write outputs ahead, set by the run's thread.
   std::atomic<OldVersionRule> oldVersionRule_{OldVersionRule::KeepOrRefuse};
   RunOutputs runOutputs_;
+  OutputFolder outputFolder_;
+  std::atomic<const ExistingOutputCheck*> existingOutputCheck_{nullptr};
 };
 
 // The largest file, in bytes, whose text the program may hold in memory

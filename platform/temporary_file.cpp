@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -66,12 +67,14 @@ mode_t CurrentUmask() {
 
 }  // namespace
 
-TemporaryFile CreateTemporaryFile(int folder_fd, const QByteArray& output_name, TemporaryKind kind) {
+TemporaryFile CreateTemporaryFile(int folder_fd, const QByteArray& output_name, TemporaryKind kind,
+                                  std::optional<mode_t> final_mode) {
   TemporaryFile temporary;
   if (kind == TemporaryKind::UnnamedWherePossible) {
-    temporary.fd = UniqueFd(::openat(folder_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kPrivateMode));
+    const mode_t mode = final_mode ? NewFileMode(*final_mode) : kPrivateMode;
+    temporary.fd = UniqueFd(::openat(folder_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (temporary.fd.valid() || !LacksUnnamedFiles(errno)) {
-      MarkInUse(temporary.fd.get());
+      temporary.finalMode = temporary.fd.valid() && final_mode.has_value();
       return temporary;
     }
   }
@@ -92,6 +95,8 @@ int LinkUnnamedFile(int fd, int folder_fd, const QByteArray& name) {
 
 void NameTemporaryFile(TemporaryFile& temporary, int folder_fd, const QByteArray& output_name) {
   if (!temporary.name.isEmpty()) return;
+  // Locked before it has a name, so no cleaner can take it for stale.
+  MarkInUse(temporary.fd.get());
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QByteArray name = HiddenNameFor(output_name);
     if (LinkUnnamedFile(temporary.fd.get(), folder_fd, name) == 0) {
@@ -108,6 +113,17 @@ void DiscardTemporaryFile(TemporaryFile& temporary, int folder_fd) {
   temporary.name.clear();
 }
 
-mode_t NewFileMode(mode_t requested) { return requested & ~CurrentUmask(); }
+namespace {
+// The umask read when the run began; -1 outside a run.
+std::atomic<int> run_umask{-1};
+}  // namespace
+
+void HoldUmaskForRun() { run_umask = int(CurrentUmask()); }
+void ReleaseUmask() { run_umask = -1; }
+
+mode_t NewFileMode(mode_t requested) {
+  const int held = run_umask;
+  return requested & ~(held >= 0 ? mode_t(held) : CurrentUmask());
+}
 
 }  // namespace quillorn

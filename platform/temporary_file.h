@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <optional>
 
 #include "platform/unique_fd.h"
 
@@ -13,15 +14,19 @@ namespace quillorn {
 inline constexpr char kTemporaryPrefix[] = ".quillorn-tmp-";
 
 // A new, empty file for writing an output before it takes the output's
-// place. It is created with mode 0600, so no other user can open it while
-// it is being written; it gets its final mode just before it is put in
-// place.
+// place. A named one is created with mode 0600, so no other user can open
+// it while it is being written; it gets its final mode just before it is
+// put in place. An unnamed one no other user can open at all: it may be
+// created with its final mode at once.
 struct TemporaryFile {
   UniqueFd fd;
   // The hidden name in the output's folder; empty while the file has no
   // name (O_TMPFILE), in which case a killed process leaves nothing behind.
-  // While fd is open, the file is locked (flock), which tells it is in use.
+  // While a named one is open, it is locked (flock), which tells it is in
+  // use.
   QByteArray name;
+  // The mode it was created with is already its final one.
+  bool finalMode = false;
 };
 
 enum class TemporaryKind {
@@ -30,9 +35,12 @@ enum class TemporaryKind {
 };
 
 // Creates the temporary file in the folder open as folder_fd, for the output
-// named output_name. On failure fd is invalid and errno tells why.
+// named output_name. An unnamed one gets final_mode where one is given
+// (less the umask, as any new file). On failure fd is invalid and errno
+// tells why.
 TemporaryFile CreateTemporaryFile(int folder_fd, const QByteArray& output_name,
-                                  TemporaryKind kind = TemporaryKind::UnnamedWherePossible);
+                                  TemporaryKind kind = TemporaryKind::UnnamedWherePossible,
+                                  std::optional<mode_t> final_mode = std::nullopt);
 
 // Gives an unnamed temporary file a hidden name in its folder (nothing to do
 // when it has one). Throws Failure.
@@ -54,5 +62,11 @@ void RemoveStaleTemporariesOnce(int folder_fd);
 // The mode a file created with the mode requested gets: that less the
 // process's umask.
 mode_t NewFileMode(mode_t requested = 0666);
+
+// While a run is on, the umask is read once, when it begins: a run does not
+// change it, and reading it costs several system calls. Outside a run it is
+// read each time.
+void HoldUmaskForRun();
+void ReleaseUmask();
 
 }  // namespace quillorn

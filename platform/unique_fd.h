@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <memory>
 #include <utility>
 
 namespace quillorn {
@@ -32,6 +33,21 @@ class UniqueFd {
 
  private:
   int fd_ = -1;
+};
+
+// A file descriptor owned by everyone holding a copy, closed when the last
+// copy goes: a folder held open for a whole run, shared by every output
+// found in it.
+class SharedFd {
+ public:
+  SharedFd() = default;
+  SharedFd(UniqueFd&& fd) : fd_(std::make_shared<UniqueFd>(std::move(fd))) {}  // NOLINT: taking ownership
+
+  int get() const { return fd_ ? fd_->get() : -1; }
+  bool valid() const { return get() >= 0; }
+
+ private:
+  std::shared_ptr<const UniqueFd> fd_;
 };
 
 }  // namespace quillorn

@@ -57,23 +57,38 @@ QByteArray TransformBytes(OperationId id, const QByteArray& text, const RuleByte
   return RowOf(id).wholeBytes(text, texts);
 }
 
+namespace {
+
+constexpr qsizetype kSmallWrite = 64 * 1024;
+
+}  // namespace
+
 QByteArray ReadFirstPiece(SourceStream& source, qsizetype piece_size) {
   QByteArray piece = ReadPiece(source, piece_size);
   return piece.isEmpty() ? kEmptyFileText.toLatin1() : piece;
 }
 
 void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& source,
-                       QByteArray first_piece, OutputStream& output, qsizetype piece_size) {
+                       QByteArray first_piece, OutputStream& output, qsizetype piece_size,
+                       bool source_exhausted) {
   const OperationRow& row = RowOf(id);
   QByteArray first_break;
   if (row.looksForFirstBreak) first_break = FirstLineBreakInSource(source, first_piece, piece_size);
   const std::unique_ptr<PiecewiseRule> rule = row.inPieces(texts, first_break);
-  PieceWriter out(output, piece_size);
+  // A source held whole in its first piece needs no room for more pieces,
+  // and its result seldom more than twice its size: a small file then costs
+  // no large allocation (each one a system call or two).
+  const qsizetype write_size =
+      source_exhausted ? std::min(piece_size, std::max<qsizetype>(kSmallWrite, 2 * first_piece.size()))
+                       : piece_size;
+  PieceWriter out(output, write_size);
   rule->feed(first_piece, out);
   first_piece = QByteArray();
-  QByteArray piece(piece_size, Qt::Uninitialized);
-  for (qint64 got; (got = source.read(piece.data(), piece_size)) > 0;)
-    rule->feed(QByteArrayView(piece.constData(), got), out);
+  if (!source_exhausted) {
+    QByteArray piece(piece_size, Qt::Uninitialized);
+    for (qint64 got; (got = source.read(piece.data(), piece_size)) > 0;)
+      rule->feed(QByteArrayView(piece.constData(), got), out);
+  }
   rule->finish(out);
   out.flush();
 }

@@ -34,8 +34,11 @@ QByteArray ReadFirstPiece(SourceStream& source, qsizetype piece_size);
 // by ReadFirstPiece), then the rest of the source up to its end. The result
 // goes to output in pieces of about piece_size; output is not committed.
 // "Add enter to beginning of first line" looks ahead for the first line
-// break and may read the source twice.
+// break and may read the source twice. source_exhausted tells that the
+// first piece came out shorter than asked for, so the source has nothing
+// more.
 void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& source,
-                       QByteArray first_piece, OutputStream& output, qsizetype piece_size);
+                       QByteArray first_piece, OutputStream& output, qsizetype piece_size,
+                       bool source_exhausted = false);
 
 }  // namespace quillorn

@@ -43,6 +43,9 @@ class NamedSource : public SourceStream {
     return NamingPath(path_, PathRole::Source, [&] { return stream_->read(buffer, max); });
   }
   void rewind() override { NamingPath(path_, PathRole::Source, [&] { stream_->rewind(); }); }
+  std::optional<PathStatus> statusWhenOpened() const override {
+    return NamingPath(path_, PathRole::Source, [&] { return stream_->statusWhenOpened(); });
+  }
 
  private:
   std::unique_ptr<SourceStream> stream_;
@@ -78,6 +81,21 @@ SourcePermissions PermissionsOf(FileSystem& files, const QString& source_path) {
   const std::optional<PathStatus> status = StatusOrNothing(files, source_path);
   if (!status || !status->isRegularFile) return std::nullopt;
   return status->permissions;
+}
+
+// The same for the source open as source, from its status when it was
+// opened where the stream tells it.
+SourcePermissions PermissionsOf(FileSystem& files, const QString& source_path,
+                                const SourceStream& source) {
+  const std::optional<PathStatus> opened = source.statusWhenOpened();
+  if (!opened) return PermissionsOf(files, source_path);
+  return opened->isRegularFile ? SourcePermissions(opened->permissions) : std::nullopt;
+}
+
+qsizetype FirstReadSize(const SourceStream& source, qsizetype piece_size) {
+  const std::optional<PathStatus> opened = source.statusWhenOpened();
+  if (!opened || opened->size <= 0 || opened->size >= piece_size) return piece_size;
+  return qsizetype(opened->size) + 1;
 }
 
 // Reads the source whole and writes the result whole: the path of sources
@@ -125,21 +143,25 @@ AppliedFile ApplyOperation(FileSystem& files, const Operation& operation,
                            qsizetype piece_size) {
   const OperationId id = IdOf(operation);
   const OperationTexts texts = TextsOf(operation);
-  const SourcePermissions permissions = PermissionsOf(files, source_path);
   if (!AllCleanUtf8(texts))
-    return ApplyToWholeText(files, operation, source_path, output, permissions);
+    return ApplyToWholeText(files, operation, source_path, output, PermissionsOf(files, source_path));
   const RuleBytes bytes = BytesOf(texts);
   const std::unique_ptr<SourceStream> source = OpenExistingSource(files, source_path);
   if (!source)
-    return {WriteOutput(files, output, TransformBytes(id, QByteArray(), bytes), permissions), true};
-  QByteArray first_piece = ReadFirstPiece(*source, piece_size);
+    return {WriteOutput(files, output, TransformBytes(id, QByteArray(), bytes), std::nullopt), true};
+  const SourcePermissions permissions = PermissionsOf(files, source_path, *source);
+  // A file smaller than a piece, as opened, is read whole by one read of
+  // its own size and a byte more, which then tells it has no more.
+  const qsizetype first_read = FirstReadSize(*source, piece_size);
+  QByteArray first_piece = ReadFirstPiece(*source, first_read);
+  const bool exhausted = first_piece.size() < first_read;
   // The mode is the first byte's: a source in UTF-16 mode is held whole.
   if (StartsInUtf16Mode(first_piece))
     return ApplyToWholeText(files, operation, source_path, output, permissions);
   const auto out = NamingPath(output, PathRole::Output, [&] {
     return std::make_unique<NamedOutput>(files.openOutput(output, permissions), output);
   });
-  TransformInPieces(id, bytes, *source, std::move(first_piece), *out, piece_size);
+  TransformInPieces(id, bytes, *source, std::move(first_piece), *out, piece_size, exhausted);
   return {out->commit(), false};
 }
 
