@@ -236,8 +236,7 @@ RowOutcome BatchRun::applyTo(int index, const QString& source, const QString& ou
 void BatchRun::collectPendingSources(int count) {
   for (int index = 1; index <= count; ++index) {
     try {
-      const qint64 size = pending_.add(index, front_.fileAt(index));
-      if (size >= lookAheadLimits_.smallestPrepared) lastWorthPreparing_ = index;
+      pending_.add(index, front_.fileAt(index));
     } catch (const Failure&) {
     }
   }
@@ -291,9 +290,6 @@ void BatchRun::applyOnce(const Operation& operation, const QString& source, cons
 void BatchRun::startLookAheadAfter(int index) {
   if (lookAheadLimits_.rows <= 0 || index >= count_ || input_.cancelled()) return;
   if (!files_.allowsConcurrentUse()) return;
-  // Only files large enough to be worth a worker's time are prepared ahead;
-  // for a list of small ones, keeping watch would cost more than it saves.
-  if (lastWorthPreparing_ <= index) return;
   try {
     const std::optional<Operation> operation = input_.settledOperation();
     if (!operation) return;

@@ -88,7 +88,6 @@ class BatchRun : private RowRecordSink {
   std::unique_ptr<LookAhead> lookAhead_;
   int count_ = 0;
   int currentRow_ = 0;
-  int lastWorthPreparing_ = 0;  // the last row whose source is worth preparing ahead
   bool outputWritten_ = false;
   // The account of the run under way, its journal, and what the row at
   // hand's write did.

@@ -12,7 +12,9 @@ namespace {
 // stays with the file system that holds it.
 class ReopenedSource : public SourceStream {
  public:
-  explicit ReopenedSource(SourceStream& source) : source_(source) { source_.rewind(); }
+  ReopenedSource(SourceStream& source, bool read_before) : source_(source) {
+    if (read_before) source_.rewind();
+  }
   qint64 read(char* buffer, qint64 max) override { return source_.read(buffer, max); }
   void rewind() override { source_.rewind(); }
   std::optional<PathStatus> status() const override { return source_.status(); }
@@ -64,11 +66,14 @@ QByteArray ReadWhole(SourceStream& source) {
 
 std::unique_ptr<SourceStream> CapturingFileSystem::openSource(const QString& path) {
   if (path != sourcePath_ || !source_) return FileSystemWrapper::openSource(path);
-  return std::make_unique<ReopenedSource>(*source_);
+  auto reopened = std::make_unique<ReopenedSource>(*source_, sourceRead_);
+  sourceRead_ = true;
+  return reopened;
 }
 
 QByteArray CapturingFileSystem::readWholeFile(const QString& path) {
   if (path != sourcePath_ || !source_) return FileSystemWrapper::readWholeFile(path);
+  sourceRead_ = true;
   return ReadWhole(*source_);
 }
 

@@ -38,11 +38,15 @@ class CapturingFileSystem : public FileSystemWrapper {
   }
   // What is written is kept in one place, for one row at a time.
   bool allowsConcurrentUse() const override { return false; }
+  std::unique_ptr<StagedOutput> stageOutput(const QString&, QByteArrayView, SourcePermissions) override {
+    return nullptr;  // nothing is written here
+  }
 
  private:
   const QString sourcePath_;
   const std::unique_ptr<SourceStream> source_;
   std::optional<QByteArray> captured_;
+  bool sourceRead_ = false;  // the source held has been read from, and must start again
   QString capturedPath_;
   SourcePermissions capturedSource_;
 };

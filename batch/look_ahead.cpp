@@ -15,14 +15,22 @@ namespace quillorn {
 namespace {
 
 constexpr auto kLongWait = std::chrono::milliseconds(50);
+constexpr auto kShortWait = std::chrono::microseconds(200);
 
-// What names one file for the ordering of rows: its identity when it
-// exists, else its cleaned path (a file an earlier row will create).
-QString KeyOf(FileSystem& files, const QString& path) {
-  const auto status = StatusOrNothing(files, path);
-  if (status) return QStringLiteral("%1:%2").arg(status->device).arg(status->inode);
-  return QDir::cleanPath(path);
+// Tells the core it is spinning, without a system call.
+inline void PauseBriefly() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
 }
+
+// What names one file for the ordering of rows: its cleaned path. Two
+// spellings of one file are not told apart here, which costs nothing but
+// order: a row read ahead whose source an earlier row then writes is read
+// again in its turn, its source no longer being the file it read.
+QString KeyOf(const QString& path) { return QDir::cleanPath(path); }
 
 // Runs body, keeping any failure instead of letting it leave the thread.
 template <class Body>
@@ -45,12 +53,11 @@ LookAhead::LookAhead(FileSystem& files, const PendingSources& listed, Operation 
                      std::vector<LookAheadRow> rows, LookAheadLimits limits)
     : files_(files), listed_(listed), operation_(std::move(operation)), limits_(limits) {
   jobs_.reserve(rows.size());
+  QHash<QString, int> last_writer;  // by output key
   for (LookAheadRow& row : rows) {
     Job job;
-    job.outputKey = KeyOf(files, row.output);
-    job.sourceKey = KeyOf(files, row.source);
-    const auto status = StatusOrNothing(files, row.source);
-    job.bytes = status ? status->size : 0;
+    job.lastWriterOfSource = last_writer.value(KeyOf(row.source), -1);
+    last_writer.insert(KeyOf(row.output), int(jobs_.size()));
     job.row = std::move(row);
     jobs_.push_back(std::move(job));
   }
@@ -67,15 +74,16 @@ LookAhead::~LookAhead() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  workReady_.notify_all();
   changed_.notify_all();
   for (std::thread& worker : workers_) worker.join();
 }
 
 bool LookAhead::covers(int row, const Operation& operation, const QString& source,
                        const QString& output) const {
-  const std::lock_guard lock(mutex_);
+  // Reads only what the calling thread alone writes: no lock needed.
   const int index = indexOf(row);
-  if (index < 0 || jobs_[index].state == State::Dropped) return false;
+  if (index < 0 || jobs_[index].passed) return false;
   const Job& job = jobs_[index];
   return job.row.source == source && job.row.output == output &&
          operation_ == operation;
@@ -99,7 +107,7 @@ LookAheadOutcome LookAhead::outcome(int row, const std::function<bool()>& keep_w
   letGoOf(job);
   job.state = State::Taken;
   windowAt_ = std::max(windowAt_, index + 1);
-  changed_.notify_all();
+  wakeIdleWorkers();
   return {true, job.failure, job.applied};
 }
 
@@ -113,8 +121,9 @@ void LookAhead::settle(int row, const std::function<bool()>& keep_waiting) {
   Job& job = jobs_[index];
   letGoOf(job);
   job.state = State::Dropped;
+  job.passed = true;
   windowAt_ = std::max(windowAt_, index + 1);
-  changed_.notify_all();
+  wakeIdleWorkers();
 }
 
 // The window has reached jobs_[index]: the rows before it that it passed
@@ -122,14 +131,15 @@ void LookAhead::settle(int row, const std::function<bool()>& keep_waiting) {
 void LookAhead::passUpTo(int index) {
   for (int i = windowAt_; i < index; ++i) {
     Job& job = jobs_[i];
-    if (job.state == State::Waiting) job.state = State::Dropped;
+    job.passed = true;
+    if (job.state == State::Waiting || job.state == State::Claimed) job.state = State::Dropped;
     if (job.state == State::Prepared) {
       letGoOf(job);
       job.state = State::Dropped;
     }
   }
   windowAt_ = std::max(windowAt_, index);
-  changed_.notify_all();
+  wakeIdleWorkers();
 }
 
 // Drops what a row holds and gives its bytes back. A row prepared without
@@ -139,18 +149,56 @@ void LookAhead::letGoOf(Job& job) {
   if (!job.prepared) return;
   bytesHeld_ -= job.bytes;
   job.prepared.reset();
+  retire(job);
+}
+
+// Workers sleep while there is no batch to take; the window's thread wakes
+// them once there is, not for every row it passes.
+void LookAhead::wakeIdleWorkers() {
+  if (idleWorkers_ > 0 && nextBatch() >= 0) workReady_.notify_all();
 }
 
 bool LookAhead::waitWhile(std::unique_lock<std::mutex>& lock, int index,
                           const std::function<bool(State)>& busy,
                           const std::function<bool()>& keep_waiting) {
   const auto over = [&] { return !busy(jobs_[index].state); };
+  // Rather than idle, the window's thread prepares a later row itself.
+  while (!over() && prepareOneAhead(lock)) {
+  }
+  // A small file is ready within microseconds: waiting for it without
+  // sleeping spares a wake-up call from the worker for every row.
+  // The lock is left to the workers meanwhile; a change of prepared_ says
+  // when to look again.
+  if (!over()) {
+    const auto spin_until = std::chrono::steady_clock::now() + kShortWait;
+    int seen = prepared_.load(std::memory_order_acquire);
+    lock.unlock();
+    for (;;) {
+      if (std::chrono::steady_clock::now() >= spin_until) {
+        lock.lock();
+        break;
+      }
+      // Never waits for the lock here: a worker that holds it is busy.
+      if (prepared_.load(std::memory_order_acquire) != seen && lock.try_lock()) {
+        if (over()) break;
+        seen = prepared_.load(std::memory_order_acquire);
+        lock.unlock();
+      }
+      PauseBriefly();
+    }
+  }
+  if (over()) return true;
+  ++windowWaiting_;
   while (!changed_.wait_for(lock, kLongWait, over)) {
     lock.unlock();
     const bool go_on = keep_waiting();
     lock.lock();
-    if (!go_on) return false;
+    if (!go_on) {
+      --windowWaiting_;
+      return false;
+    }
   }
+  --windowWaiting_;
   return true;
 }
 
@@ -161,47 +209,113 @@ int LookAhead::indexOf(int row) const {
   return it != jobs_.end() && it->row.row == row ? int(it - jobs_.begin()) : -1;
 }
 
+// Rows are taken a batch at a time: a hand-over to a worker and back for
+// every small file would cost more than reading and transforming it.
 void LookAhead::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    int index = -1;
-    changed_.wait(lock, [&] {
-      index = stopping_ ? -1 : nextToPrepare();
-      return stopping_ || index >= 0;
+    int first = -1;
+    ++idleWorkers_;
+    workReady_.wait(lock, [&] {
+      first = stopping_ ? -1 : nextBatch();
+      return stopping_ || first >= 0;
     });
-    if (index < 0) return;
-    Job& job = jobs_[index];
+    --idleWorkers_;
+    if (first < 0) return;
+    // What the window's thread is done with goes here, on a worker, with
+    // its memory and its file: freeing a worker's memory on the window's
+    // thread would contend for the worker's heap.
+    std::vector<std::unique_ptr<StagedOutput>> spent;
+    spent.swap(spent_);
+    std::vector<int> batch;
+    for (int i = first; i < int(jobs_.size()) && int(batch.size()) < kBatchRows; ++i) {
+      if (i >= windowAt_ + limits_.rows) break;
+      Job& job = jobs_[i];
+      if (job.state != State::Waiting || readsAnUnwrittenOutput(i)) continue;
+      job.state = State::Claimed;
+      batch.push_back(i);
+    }
+    for (const int index : batch) {
+      Job& job = jobs_[index];
+      // Rows the window reached first it applies itself; past the bytes
+      // allowed, the rest goes back for later.
+      if (job.state != State::Claimed) continue;
+      if (bytesHeld_ > 0 && bytesHeld_ >= limits_.bytes) {
+        job.state = State::Waiting;
+        continue;
+      }
+      job.state = State::Preparing;
+      bytesHeld_ += job.bytes;  // the size known so far, until the file is open
+      lock.unlock();
+      spent.clear();
+      prepare(job);
+      lock.lock();
+      if (!job.prepared) bytesHeld_ -= job.bytes;
+      job.state = State::Prepared;
+      prepared_.fetch_add(1, std::memory_order_release);
+      if (windowWaiting_ > 0) changed_.notify_all();
+    }
+    nextWaiting_ = std::min(nextWaiting_, first);
+    if (!spent.empty()) {
+      lock.unlock();
+      spent.clear();
+      lock.lock();
+    }
+  }
+}
+
+// Prepares the farthest row a worker may take and none has, on the calling
+// thread; false when there is none. Called with the lock held, which it
+// lets go of meanwhile.
+bool LookAhead::prepareOneAhead(std::unique_lock<std::mutex>& lock) {
+  const int end = std::min(int(jobs_.size()), windowAt_ + limits_.rows);
+  if (bytesHeld_ > 0 && bytesHeld_ >= limits_.bytes) return false;
+  for (int i = end - 1; i > windowAt_; --i) {
+    Job& job = jobs_[i];
+    if (job.state != State::Waiting || readsAnUnwrittenOutput(i)) continue;
     job.state = State::Preparing;
-    bytesHeld_ += job.bytes;  // the listed size, until the file is open
+    bytesHeld_ += job.bytes;
     lock.unlock();
     prepare(job);
     lock.lock();
     if (!job.prepared) bytesHeld_ -= job.bytes;
     job.state = State::Prepared;
-    changed_.notify_all();
+    return true;
   }
+  return false;
 }
 
-int LookAhead::nextToPrepare() const {
-  const int end = std::min(int(jobs_.size()), windowAt_ + limits_.rows);
-  for (int i = windowAt_; i < end; ++i) {
-    const Job& job = jobs_[i];
-    if (job.state != State::Waiting || job.bytes < limits_.smallestPrepared ||
-        readsAnUnwrittenOutput(i))
-      continue;
-    if (bytesHeld_ > 0 && bytesHeld_ + job.bytes > limits_.bytes) return -1;
-    return i;
+// Hands what the row wrote ahead to the workers to let go of. Called with
+// the lock held.
+void LookAhead::retire(Job& job) {
+  if (job.staged) spent_.push_back(std::move(job.staged));
+}
+
+// The first row of the next batch a worker may take, or -1: one whose
+// source is not yet prepared, with room for a whole batch before the
+// limits (or for every row left).
+int LookAhead::nextBatch() const {
+  const int size = int(jobs_.size());
+  while (nextWaiting_ < size && jobs_[nextWaiting_].state != State::Waiting) ++nextWaiting_;
+  const int start = std::max(nextWaiting_, windowAt_);
+  const int end = std::min(size, windowAt_ + limits_.rows);
+  if (bytesHeld_ > 0 && bytesHeld_ >= limits_.bytes) return -1;
+  for (int i = start; i < end; ++i) {
+    if (jobs_[i].state != State::Waiting || readsAnUnwrittenOutput(i)) continue;
+    const int room = end - i;
+    return room >= std::min(kBatchRows, size - i) ? i : -1;
   }
   return -1;
 }
 
 // A row that reads a file an earlier row still has to write waits for it.
+// Rows are written in order, so once the last earlier row writing that
+// file is done, every one before it is too.
 bool LookAhead::readsAnUnwrittenOutput(int index) const {
-  const auto written = [](State s) { return s == State::Taken || s == State::Dropped; };
-  while (firstUnwritten_ < index && written(jobs_[firstUnwritten_].state)) ++firstUnwritten_;
-  for (int i = firstUnwritten_; i < index; ++i)
-    if (!written(jobs_[i].state) && jobs_[i].outputKey == jobs_[index].sourceKey) return true;
-  return false;
+  const int writer = jobs_[index].lastWriterOfSource;
+  if (writer < 0) return false;
+  const State state = jobs_[writer].state;
+  return state != State::Taken && state != State::Dropped;
 }
 
 // Reads and transforms the row from its source opened now, keeping the
@@ -215,7 +329,7 @@ void LookAhead::prepare(Job& job) {
   std::optional<PathStatus> opened;
   const auto open = [&] {
     source = files_.openSource(job.row.source);
-    opened = source->status();
+    opened = source->statusWhenOpened();
   };
   if (FailureOf(open) || !opened || !holdsAhead(job, opened->size)) return;
   CapturingFileSystem capture(files_, job.row.source, std::move(source));
@@ -224,6 +338,10 @@ void LookAhead::prepare(Job& job) {
   if (!job.failure) {
     job.prepared = capture.captured().value_or(QByteArray());
     job.preparedSource = capture.capturedSource();
+    // Written ahead too where the file system can: its turn then only puts
+    // it in place. The bytes stay counted until then, as on disk they wait.
+    job.staged = files_.stageOutput(job.row.output, *job.prepared, job.preparedSource);
+    if (job.staged) job.prepared = QByteArray();
   }
   job.readAs = opened;
 }
@@ -233,10 +351,13 @@ void LookAhead::prepare(Job& job) {
 // at the start of the run may be long gone: the file may have grown or been
 // replaced meanwhile.
 bool LookAhead::holdsAhead(Job& job, qint64 size) {
-  const std::lock_guard lock(mutex_);
-  const qint64 others = bytesHeld_ - job.bytes;
-  if (size > limits_.largestPrepared || (others > 0 && others + size > limits_.bytes)) return false;
-  bytesHeld_ = others + size;
+  if (size > limits_.largestPrepared) return false;
+  qint64 held = bytesHeld_.load();
+  for (;;) {
+    const qint64 others = held - job.bytes;
+    if (others > 0 && others + size > limits_.bytes) return false;
+    if (bytesHeld_.compare_exchange_weak(held, others + size)) break;
+  }
   job.bytes = size;
   return true;
 }
@@ -264,8 +385,22 @@ void LookAhead::write(Job& job) {
     return;
   }
   if (job.failure) return;  // reading or transforming failed
+  if (job.staged) return place(job);
   job.failure = FailureOf([&] {
     job.applied.output = files_.writeWholeFile(job.row.output, *job.prepared, job.preparedSource);
+  });
+}
+
+// Puts the row's content, written ahead, in place; where the output's
+// path no longer holds what it held then, the row is applied anew.
+void LookAhead::place(Job& job) {
+  job.failure = FailureOf([&] {
+    const std::optional<WriteOutcome> placed =
+        NamingPath(job.row.output, PathRole::Output, [&] { return job.staged->place(); });
+    if (placed)
+      job.applied.output = *placed;
+    else
+      job.applied = ApplyOperation(files_, operation_, job.row.source, job.row.output);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -36,20 +37,20 @@ struct LookAheadOutcome {
 // How far ahead of the row the window shows the workers may prepare: a
 // number of rows, and the bytes of the sources being prepared or prepared
 // but not yet written (one row is always allowed), each counted at its size
-// once open. Sources larger than `largestPrepared` (listed, or once open)
-// are not prepared ahead but streamed in their turn, and
-// sources smaller than `smallestPrepared` are applied in their turn by the
-// window's thread: handing a small file to a worker and back costs more
-// than reading and transforming it (measured: 10,000 files of 4 KB took
-// 0.45 s through the shown window with every file handed over, 0.35 s
-// without).
+// once open. Sources larger than `largestPrepared` once open are not
+// prepared ahead but streamed in their turn.
 struct LookAheadLimits {
-  int rows = 8;
+  int rows = 128;
   qint64 bytes = 64 * 1024 * 1024;
   int workers = 0;  // 0: one per core beside the window's thread
   qint64 largestPrepared = 8 * 1024 * 1024;
-  qint64 smallestPrepared = 64 * 1024;
 };
+
+// Workers take rows this many at a time: handing each small file over on
+// its own cost more than reading and transforming it (measured: 10,000
+// files of 4 KB took 0.45 s through the shown window with every file
+// handed over, 0.35 s with none handed over).
+inline constexpr int kBatchRows = 16;
 
 // Applies one operation to the later rows of a run with worker threads, once
 // every answer of the run is known. Workers read and transform rows ahead
@@ -85,29 +86,39 @@ class LookAhead {
   void settle(int row, const std::function<bool()>& keep_waiting);
 
  private:
-  enum class State { Waiting, Preparing, Prepared, Writing, Taken, Dropped };
+  // Claimed: in a worker's batch, not begun; the window's thread applies
+  // such a row itself when it gets there first.
+  enum class State { Waiting, Claimed, Preparing, Prepared, Writing, Taken, Dropped };
   struct Job {
     LookAheadRow row;
-    QString outputKey;
-    QString sourceKey;
+    // The last earlier job whose output is this row's source; -1 for none.
+    int lastWriterOfSource = -1;
     qint64 bytes = 0;
     State state = State::Waiting;
     std::optional<QByteArray> prepared;  // nothing: apply whole when written
+    std::unique_ptr<StagedOutput> staged;  // the prepared bytes, written ahead
     SourcePermissions preparedSource;    // for a new output's mode
     std::optional<Failure> failure;
     AppliedFile applied;
     // The source's status as it was opened ahead, when prepared or failure
     // come from that read; the row's turn compares it with the source then.
     std::optional<PathStatus> readAs;
+    // The window's thread has passed the row, or dropped it: written by
+    // that thread alone, so it reads it without the lock.
+    bool passed = false;
   };
 
   void work();
-  int nextToPrepare() const;  // index into jobs_, or -1
+  int nextBatch() const;  // index into jobs_, or -1
+  void wakeIdleWorkers();
   bool readsAnUnwrittenOutput(int index) const;
   void prepare(Job& job);
   bool holdsAhead(Job& job, qint64 size);
   bool sourceAsRead(const Job& job) const;
   void write(Job& job);
+  void place(Job& job);
+  void retire(Job& job);
+  bool prepareOneAhead(std::unique_lock<std::mutex>& lock);
   int indexOf(int row) const;  // -1 when row has no job
   void passUpTo(int index);
   void letGoOf(Job& job);
@@ -120,11 +131,16 @@ class LookAhead {
   const LookAheadLimits limits_;
 
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable changed_;     // a row's state, for the window's thread
+  std::condition_variable workReady_;   // a batch to take, for the workers
+  int idleWorkers_ = 0;
+  int windowWaiting_ = 0;
+  std::atomic<int> prepared_{0};        // rows prepared so far, read without the lock
+  mutable int nextWaiting_ = 0;         // no job before it is still waiting
   std::vector<Job> jobs_;
+  std::vector<std::unique_ptr<StagedOutput>> spent_;  // placed or dropped, to be let go of
   int windowAt_ = 0;                // the window's position among jobs_
-  mutable int firstUnwritten_ = 0;  // no job before it still writes
-  qint64 bytesHeld_ = 0;
+  std::atomic<qint64> bytesHeld_{0};  // changed by workers without the lock
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

@@ -6,19 +6,23 @@
 
 namespace quillorn {
 
-qint64 PendingSources::add(int row, const QString& source) {
-  const auto status = StatusOrNothing(files_, source);
-  if (!status || !status->isRegularFile) return 0;
-  lastRowListing_[{status->device, status->inode}] = row;
-  return status->size;
+void PendingSources::add(int row, const QString& source) { listed_.emplace_back(row, source); }
+
+// A source that cannot be examined now is read, or skipped, in its turn.
+void PendingSources::identifySources() const {
+  for (const auto& [row, source] : listed_) {
+    const auto status = StatusOrNothing(files_, source);
+    if (status && status->isRegularFile) lastRowListing_[{status->device, status->inode}] = row;
+  }
 }
 
 void PendingSources::refuseIfListedAfter(int row, const QString& output) const {
-  if (lastRowListing_.isEmpty() || checkedAtWrite_) return;
+  if (listed_.empty() || checkedAtWrite_) return;
   if (const auto status = StatusOrNothing(files_, output)) refuseIfListedAfter(row, *status);
 }
 
 void PendingSources::refuseIfListedAfter(int row, const PathStatus& existing) const {
+  std::call_once(identified_, [this] { identifySources(); });
   const auto it = lastRowListing_.constFind({existing.device, existing.inode});
   if (it != lastRowListing_.constEnd() && it.value() > row)
     throw Failure(FailureKind::UnreadSourceNotReplaced);

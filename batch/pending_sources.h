@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace quillorn {
 
@@ -14,15 +16,16 @@ struct PathStatus;
 // text would be lost before its turn. Paths that name the same file through
 // links or different spellings are caught alike. Rows run in list order, so
 // "a later row" is every row after the one writing, whether or not other
-// threads have read ahead; once filled it is only read, from any thread.
+// threads have read ahead. The sources are looked at only once an output
+// is about to replace a file: a run that only makes new outputs never needs
+// them.
 class PendingSources {
  public:
   explicit PendingSources(FileSystem& files) : files_(files) {}
 
   // Row `row` (from 1, in increasing order) lists source; a path with no
-  // file behind it is nothing to protect. Returns the source's size, 0 when
-  // it is no regular file.
-  qint64 add(int row, const QString& source);
+  // file behind it is nothing to protect.
+  void add(int row, const QString& source);
 
   // Throws Failure UnreadSourceNotReplaced when output names an existing
   // file that a row after `row` lists as its source. Nothing to do while the
@@ -38,8 +41,12 @@ class PendingSources {
  private:
   using Identity = std::pair<quint64, quint64>;
 
+  void identifySources() const;
+
   FileSystem& files_;
-  QHash<Identity, int> lastRowListing_;
+  std::vector<std::pair<int, QString>> listed_;
+  mutable std::once_flag identified_;
+  mutable QHash<Identity, int> lastRowListing_;
   bool checkedAtWrite_ = false;
 };
 

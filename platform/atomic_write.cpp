@@ -104,13 +104,6 @@ bool IsOutOfRoom(int error) { return error == ENOSPC || error == EDQUOT || error
                 DescriptionOf(FailureKind::OldVersionNotKept) + QStringLiteral(": ") + old.reason());
 }
 
-// What becomes of the old version of an output about to be replaced.
-struct OldVersionPolicy {
-  OldVersionRule rule;
-  // The old output is the run's own fresh result: nothing to keep.
-  bool runsOwn;
-};
-
 // Keeps the old version of the target before anything replaces it; where no
 // trash can, the rule says whether it may go all the same.
 KeptOldVersion KeepOrRefuse(const OutputTarget& target, KeepingMethods methods,
@@ -175,6 +168,8 @@ struct stat WriteInPlace(const OutputTarget& target, QByteArrayView bytes, int f
 
 // Gives the finished temporary file the owner, permissions and attributes
 // of the file it replaces, or the mode of a new output made from source.
+// One that is to replace a file must then be flushed to disk before it
+// takes the old file's place: a crash then keeps the old content or the new.
 void SettleTemporary(const TemporaryFile& temporary, const OutputTarget& target,
                      SourcePermissions source) {
   const int fd = temporary.fd.get();
@@ -186,9 +181,15 @@ void SettleTemporary(const TemporaryFile& temporary, const OutputTarget& target,
   // never through a link put in its place meanwhile.
   const UniqueFd old_file = OpenForComparing(target);
   TakeOverAttributes(fd, *target.existing, old_file.get());
-  // Flushed before it takes the old file's place: a crash then keeps the old
-  // content or the new.
-  if (::fsync(fd) != 0) ThrowErrno(errno);
+}
+
+// The file found at a path at two moments is the same one, neither written
+// nor renamed, linked or chmod'ed in between.
+bool SameFileUntouched(const struct stat& now, const struct stat& then) {
+  return now.st_dev == then.st_dev && now.st_ino == then.st_ino && now.st_size == then.st_size &&
+         now.st_mode == then.st_mode && now.st_mtim.tv_sec == then.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == then.st_mtim.tv_nsec && now.st_ctim.tv_sec == then.st_ctim.tv_sec &&
+         now.st_ctim.tv_nsec == then.st_ctim.tv_nsec;
 }
 
 void PlaceNewOutput(const OutputTarget& target, TemporaryFile& temporary) {
@@ -288,21 +289,67 @@ WriteOutcome AtomicOutput::commit() {
     committed_ = true;
     return outcome_;
   }
-  const OldVersionPolicy policy{rule_, run_ && target_.existing && run_->wasWritten(*target_.existing)};
-  WriteOutcome outcome;
-  struct stat written {};
   if (folderError_ != 0) {
-    written = WriteInPlace(target_, heldContent_, folderError_, policy, outcome);
-  } else {
-    SettleTemporary(temporary_, target_, source_);
-    if (target_.existing) {
-      ReplaceOutput(target_, temporary_, policy, outcome);
-    } else {
-      PlaceNewOutput(target_, temporary_);
-      outcome.kind = WriteOutcome::Kind::Created;
-    }
-    written = StatusOf(temporary_.fd.get());
+    const OldVersionPolicy policy = policyNow();
+    WriteOutcome outcome;
+    const struct stat written = WriteInPlace(target_, heldContent_, folderError_, policy, outcome);
+    return finish(outcome, written);
   }
+  SettleTemporary(temporary_, target_, source_);
+  if (target_.existing && ::fsync(temporary_.fd.get()) != 0) ThrowErrno(errno);
+  return place();
+}
+
+bool AtomicOutput::canFinishAhead() const {
+  return folderError_ == 0 && temporary_.fd.valid() && temporary_.name.isEmpty();
+}
+
+bool AtomicOutput::finishAhead() {
+  unchangedAhead_ = targetHoldsExactlyTheContent();
+  compared_.reset();
+  if (unchangedAhead_) return false;
+  SettleTemporary(temporary_, target_, source_);
+  return target_.existing.has_value();
+}
+
+std::optional<WriteOutcome> AtomicOutput::placeFinished() {
+  if (committed_) return outcome_;
+  if (target_.existing) {
+    struct stat now {};
+    if (::fstatat(target_.folder.get(), target_.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !SameFileUntouched(now, *target_.existing))
+      return std::nullopt;
+  }
+  if (unchangedAhead_) {
+    committed_ = true;
+    return outcome_;
+  }
+  if (!target_.existing && LinkUnnamedFile(temporary_.fd.get(), target_.folder.get(), target_.name) != 0)
+    return std::nullopt;  // something is there by now, or the folder went
+  return place(/*linked=*/!target_.existing);
+}
+
+int AtomicOutput::temporaryFd() const { return temporary_.fd.get(); }
+
+OldVersionPolicy AtomicOutput::policyNow() const {
+  return {rule_, run_ && target_.existing && run_->wasWritten(*target_.existing)};
+}
+
+// Puts the settled temporary in the target's place.
+WriteOutcome AtomicOutput::place(bool linked) {
+  const OldVersionPolicy policy = policyNow();
+  WriteOutcome outcome;
+  if (target_.existing) {
+    ReplaceOutput(target_, temporary_, policy, outcome);
+  } else {
+    if (!linked) PlaceNewOutput(target_, temporary_);
+    temporary_.name.clear();
+    outcome.kind = WriteOutcome::Kind::Created;
+  }
+  return finish(outcome, StatusOf(temporary_.fd.get()));
+}
+
+WriteOutcome AtomicOutput::finish(WriteOutcome outcome, const struct stat& written) {
   if (run_ && written.st_ino != 0) run_->noteWritten(written);
   outcome.written = WrittenFileOf(written, hash_.value());
   outcome_ = outcome;

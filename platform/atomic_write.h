@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <optional>
 
 #include "platform/content_hash.h"
 #include "platform/file_system.h"
@@ -60,6 +61,13 @@ WriteOutcome WriteFileAtomically(OutputTarget target, QByteArrayView bytes, Sour
 // commit and then written in place as above: the target may be the very
 // file the content is being read from, which must not change before the
 // content is whole.
+// What becomes of the old version of an output about to be replaced.
+struct OldVersionPolicy {
+  OldVersionRule rule;
+  // The old output is the run's own fresh result: nothing to keep.
+  bool runsOwn;
+};
+
 class AtomicOutput : public OutputStream {
  public:
   // Throws Failure.
@@ -79,9 +87,29 @@ class AtomicOutput : public OutputStream {
   void write(QByteArrayView piece) override;
   WriteOutcome commit() override;
 
+  // The commit in two halves, for an output written ahead of its turn.
+  // Whether the content can wait in its temporary: an unnamed one, in a
+  // folder that takes new files.
+  bool canFinishAhead() const;
+  // Everything that touches nothing at the target's path: the comparison
+  // with the target found, and the attributes the temporary takes over.
+  // True when the temporary must then be made durable (by its own fsync
+  // or by a sync of its whole file system) before placeFinished().
+  bool finishAhead();
+  // Puts the content in place, where the target's path still holds what
+  // was found there (nothing, or the very same file untouched); nothing
+  // where it does not, and then nothing has changed. Throws Failure.
+  std::optional<WriteOutcome> placeFinished();
+  int temporaryFd() const;
+  bool replacesAFile() const { return target_.existing.has_value(); }
+  const OutputTarget& target() const { return target_; }
+
  private:
   void compareWithTarget(QByteArrayView piece);
   bool targetHoldsExactlyTheContent();
+  OldVersionPolicy policyNow() const;
+  WriteOutcome place(bool linked = false);
+  WriteOutcome finish(WriteOutcome outcome, const struct stat& written);
 
   OutputTarget target_;
   SourcePermissions source_;  // for a new target's mode
@@ -95,6 +123,7 @@ class AtomicOutput : public OutputStream {
   ContentHash hash_;        // of the content written so far
   WriteOutcome outcome_;
   bool committed_ = false;
+  bool unchangedAhead_ = false;  // finishAhead() found the target holding the content
 };
 
 }  // namespace quillorn

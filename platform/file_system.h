@@ -105,6 +105,18 @@ class ExistingOutputCheck {
   virtual void check(const PathStatus& existing) const = 0;
 };
 
+// An output's next content, written ahead of the output's turn
+// (FileSystem::stageOutput); dropped without place(), it leaves nothing.
+class StagedOutput {
+ public:
+  virtual ~StagedOutput() = default;
+  // Puts the content in the output's place, with every promise of
+  // writeWholeFile, where the output's path still holds what it held when
+  // the content was staged; nothing where it does not, and then nothing
+  // has changed: the caller writes the output as usual. Throws Failure.
+  virtual std::optional<WriteOutcome> place() = 0;
+};
+
 // What happens to an output's old version where no trash can keep it.
 enum class OldVersionRule {
   KeepOrRefuse,   // the output is not replaced (OldVersionNotKept)
@@ -144,6 +156,18 @@ class FileSystem {
   virtual std::unique_ptr<SourceStream> openSource(const QString& path) = 0;
   virtual std::unique_ptr<OutputStream> openOutput(const QString& path,
                                                    SourcePermissions source = std::nullopt) = 0;
+
+  // Writes bytes ahead as the next content of the output at path, as far
+  // as that changes nothing at path: into a temporary file beside it. The
+  // outputs staged are then placed in the order of their turns, each by
+  // the thread that runs the turns. Nothing where the file system writes
+  // nothing ahead, or could not this time: the output's turn then writes
+  // it as usual and reports what goes wrong. May be called from several
+  // threads at once; never throws.
+  virtual std::unique_ptr<StagedOutput> stageOutput(const QString& /*path*/, QByteArrayView /*bytes*/,
+                                                    SourcePermissions /*source*/) {
+    return nullptr;
+  }
 
   // What the path is. Throws Failure when the path cannot be examined.
   virtual PathKind pathKind(const QString& path) = 0;

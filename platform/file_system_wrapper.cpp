@@ -40,6 +40,11 @@ bool FileSystemWrapper::allowsConcurrentUse() const { return target_.allowsConcu
 void FileSystemWrapper::setOldVersionRule(OldVersionRule rule) { target_.setOldVersionRule(rule); }
 void FileSystemWrapper::beginRun() { target_.beginRun(); }
 void FileSystemWrapper::endRun() { target_.endRun(); }
+std::unique_ptr<StagedOutput> FileSystemWrapper::stageOutput(const QString& path, QByteArrayView bytes,
+                                                             SourcePermissions source) {
+  return target_.stageOutput(path, bytes, source);
+}
+
 bool FileSystemWrapper::checkExistingOutputsWith(const ExistingOutputCheck* check) {
   return target_.checkExistingOutputsWith(check);
 }

@@ -26,6 +26,8 @@ class FileSystemWrapper : public FileSystem {
   void endRun() override;
   bool allowsConcurrentUse() const override;
   bool checkExistingOutputsWith(const ExistingOutputCheck* check) override;
+  std::unique_ptr<StagedOutput> stageOutput(const QString& path, QByteArrayView bytes,
+                                            SourcePermissions source) override;
 
  private:
   FileSystem& target_;

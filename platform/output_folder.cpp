@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <sys/vfs.h>
+#include <dirent.h>
+#include <linux/magic.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -19,6 +23,39 @@ bool GivesDefaultAcl(int folder) {
   if (!listed.valid()) return true;  // unknown: new files are given their mode afterwards
   const ssize_t size = ::fgetxattr(listed.get(), "system.posix_acl_default", nullptr, 0);
   return size >= 0 || (errno != ENODATA && errno != EOPNOTSUPP);
+}
+
+// Local disk file systems, whose syncfs() writes out every file's data and
+// metadata. Others (FUSE, network file systems) may answer it without
+// reaching their storage: their files are flushed one by one.
+bool SyncsWhole(int folder) {
+  struct statfs info {};
+  if (::fstatfs(folder, &info) != 0) return false;
+  switch (static_cast<unsigned long>(info.f_type)) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The names in the folder now.
+QSet<QByteArray> NamesIn(int folder) {
+  QSet<QByteArray> names;
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return names;
+  DIR* stream = ::fdopendir(listed);
+  if (!stream) {
+    ::close(listed);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(stream)) names.insert(QByteArray(entry->d_name));
+  ::closedir(stream);
+  return names;
 }
 
 // The path up to its last name; empty where the path holds no folder to
@@ -44,6 +81,7 @@ void OutputFolder::end() {
   path_.clear();
   folder_ = SharedFd();
   walkedPath_.clear();
+  namesWhenHeld_.clear();
 }
 
 bool OutputFolder::letGoIfRemoved() {
@@ -67,11 +105,7 @@ OutputTarget OutputFolder::find(const QByteArray& native_path) {
     lock.unlock();
     return WalkPath(native_path);  // which says why the folder cannot be used
   }
-  OutputTarget target;
-  target.folder = folder_;
-  target.folderPath = walkedPath_;
-  target.heldFolder = true;
-  target.folderHasDefaultAcl = hasDefaultAcl_;
+  OutputTarget target = heldTarget(name);
   lock.unlock();
   struct stat info {};
   if (::fstatat(target.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -81,7 +115,36 @@ OutputTarget OutputFolder::find(const QByteArray& native_path) {
   } else if (errno != ENOENT) {
     ThrowErrno(errno);
   }
+  return target;
+}
+
+std::optional<OutputTarget> OutputFolder::findInHeldFolder(const QByteArray& native_path) {
+  QByteArray name;
+  const QByteArray folder_path = FolderPart(native_path, name);
+  std::unique_lock lock(mutex_);
+  if (!on_ || folder_path.isEmpty() || folder_path != path_ || !folder_.valid()) return std::nullopt;
+  OutputTarget target = heldTarget(name);
+  const bool look = namesWhenHeld_.contains(name);
+  lock.unlock();
+  if (!look) return target;
+  struct stat info {};
+  if (::fstatat(target.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISLNK(info.st_mode)) return std::nullopt;  // for the walk, in its turn
+    target.existing = info;
+  } else if (errno != ENOENT) {
+    ThrowErrno(errno);
+  }
+  return target;
+}
+
+OutputTarget OutputFolder::heldTarget(const QByteArray& name) const {
+  OutputTarget target;
+  target.folder = folder_;
+  target.folderPath = walkedPath_;
   target.name = name;
+  target.heldFolder = true;
+  target.folderHasDefaultAcl = hasDefaultAcl_;
+  target.folderSyncsWhole = syncsWhole_;
   return target;
 }
 
@@ -107,6 +170,8 @@ bool OutputFolder::hold(const QByteArray& folder_path) {
   walkedPath_ = walked.folderPath.endsWith('/') ? walked.folderPath + walked.name
                                                 : walked.folderPath + '/' + walked.name;
   hasDefaultAcl_ = GivesDefaultAcl(folder_.get());
+  syncsWhole_ = SyncsWhole(folder_.get());
+  namesWhenHeld_ = NamesIn(folder_.get());
   return true;
 }
 

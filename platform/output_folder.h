@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
+#include <optional>
 #include <mutex>
 
 #include "platform/output_target.h"
@@ -23,6 +25,12 @@ class OutputFolder {
   // The file native_path names (platform/output_target.h). Throws Failure.
   OutputTarget find(const QByteArray& native_path);
 
+  // The file native_path names where it lies in the folder held, for an
+  // output written ahead; nothing otherwise. A name that was not in the
+  // folder when it was taken is not looked up: a file made there since is
+  // found when the output is put in place. Throws Failure.
+  std::optional<OutputTarget> findInHeldFolder(const QByteArray& native_path);
+
   // After a write into the folder held failed: where that folder has been
   // removed meanwhile, lets it go, so that the next find() walks the path
   // again (which may lead to a folder made anew, or tell that none is
@@ -31,6 +39,7 @@ class OutputFolder {
 
  private:
   bool hold(const QByteArray& folder_path);
+  OutputTarget heldTarget(const QByteArray& name) const;
 
   std::mutex mutex_;
   bool on_ = false;
@@ -38,6 +47,8 @@ class OutputFolder {
   SharedFd folder_;
   QByteArray walkedPath_;
   bool hasDefaultAcl_ = false;
+  bool syncsWhole_ = false;
+  QSet<QByteArray> namesWhenHeld_;
 };
 
 }  // namespace quillorn

@@ -21,6 +21,9 @@ struct WalkedPath {
   // and it is known whether it gives new files a default ACL.
   bool heldFolder = false;
   bool folderHasDefaultAcl = false;
+  // Its file system is one whose syncfs() makes every file written on it
+  // durable, so a batch of files needs no fsync() each.
+  bool folderSyncsWhole = false;
 };
 
 // Walks native_path one name at a time, following symbolic links on the

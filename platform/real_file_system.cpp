@@ -137,6 +137,22 @@ std::unique_ptr<OutputStream> LinuxFileSystem::openOutput(const QString& path,
   });
 }
 
+std::unique_ptr<StagedOutput> LinuxFileSystem::stageOutput(const QString& path, QByteArrayView bytes,
+                                                           SourcePermissions source) {
+  try {
+    std::optional<OutputTarget> target = outputFolder_.findInHeldFolder(NativePath(path));
+    if (!target) return nullptr;
+    auto output = std::make_unique<AtomicOutput>(std::move(*target), AtomicOutput::Comparison::AsWritten,
+                                                 source, oldVersionRule_, &runOutputs_);
+    if (!output->canFinishAhead()) return nullptr;
+    output->write(bytes);
+    return std::make_unique<LinuxStagedOutput>(std::move(output), stagedDurability_, existingOutputCheck_);
+  } catch (...) {
+    // Written in its turn, which reports what went wrong.
+    return nullptr;
+  }
+}
+
 bool LinuxFileSystem::checkExistingOutputsWith(const ExistingOutputCheck* check) {
   existingOutputCheck_ = check;
   return true;

@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "platform/output_folder.h"
+#include "platform/staged_output.h"
 #include "platform/run_outputs.h"
 
 namespace quillorn {
@@ -29,6 +30,8 @@ class LinuxFileSystem : public FileSystem {
   void endRun() override;
   bool allowsConcurrentUse() const override { return true; }
   bool checkExistingOutputsWith(const ExistingOutputCheck* check) override;
+  std::unique_ptr<StagedOutput> stageOutput(const QString& path, QByteArrayView bytes,
+                                            SourcePermissions source) override;
 
  private:
   OutputTarget findOutput(const QString& path);
@@ -40,6 +43,7 @@ class LinuxFileSystem : public FileSystem {
   RunOutputs runOutputs_;
   OutputFolder outputFolder_;
   std::atomic<const ExistingOutputCheck*> existingOutputCheck_{nullptr};
+  StagedDurability stagedDurability_;
 };
 
 // The largest file, in bytes, whose text the program may hold in memory

@@ -35,9 +35,9 @@ struct Limits {
 const Limits kLimits[] = {
     {"window_thread_only", {0, 0, 0}},
     {"default", {}},
-    {"every_file_prepared", {8, 64 << 20, 2, 8 << 20, 0}},
-    {"one_row_ahead_four_workers", {1, 64 << 20, 4, 8 << 20, 0}},
-    {"tiny_byte_budget", {8, 1, 2, 8 << 20, 0}},
+    {"eight_rows_ahead", {8, 64 << 20, 2, 8 << 20}},
+    {"one_row_ahead_four_workers", {1, 64 << 20, 4, 8 << 20}},
+    {"tiny_byte_budget", {8, 1, 2, 8 << 20}},
 };
 
 class LookAheadTest : public ::testing::TestWithParam<Limits> {
