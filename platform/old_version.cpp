@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/extended_attributes.h"
 #include "platform/failure.h"
@@ -80,11 +82,14 @@ using Method = bool (*)(const OutputTarget&, const TrashSlot&);
 // Keeps the old version in trash by method; the trash stays as it was when
 // that fails, and errno says why.
 std::optional<TrashSlot> TryIn(const TrashFolder& trash, const OutputTarget& target,
-                               const QByteArray& path, Method method) {
+                               const QByteArray& path, Method method, bool tidied) {
   // Where the file system names every new file, a run killed while it
-  // copied or recorded leaves a temporary in the trash; the next one clears it.
-  RemoveStaleTemporariesOnce(trash.files.get());
-  RemoveStaleTemporariesOnce(trash.info.get());
+  // copied or recorded leaves a temporary in the trash; the next one clears
+  // it (a trash the run holds was cleared when it was first used).
+  if (!tidied) {
+    RemoveStaleTemporariesOnce(trash.files.get());
+    RemoveStaleTemporariesOnce(trash.info.get());
+  }
   std::optional<TrashSlot> slot = ReserveTrashSlot(trash, path, QDateTime::currentDateTime());
   if (!slot) return std::nullopt;
   if (method(target, *slot)) return slot;
@@ -107,23 +112,91 @@ std::optional<quint64> MountIdOfNearest(QByteArray path) {
 
 // The trash on the output folder's own mount, where one may be used: files
 // of the home trash's mount go there or to no trash of their own mount.
-std::unique_ptr<TrashFolder> TrashOnMount(std::unique_ptr<TrashFolder>& home,
-                                          const OutputTarget& target) {
-  const std::optional<quint64> mount = MountIdOf(target.folder.get());
-  if (!mount) return nullptr;
+std::shared_ptr<const TrashFolder> TrashOnMount(const std::shared_ptr<const TrashFolder>& home,
+                                                const OutputTarget& target, quint64 mount) {
   if (MountIdOfNearest(HomeTrashPath()) == mount) {
-    if (home && MountIdOf(home->files.get()) == mount) return std::move(home);
+    if (home && MountIdOf(home->files.get()) == mount) return home;
     return nullptr;
   }
-  std::optional<TrashFolder> trash = OpenMountTrash(MountTopOf(FolderPathOf(target), *mount));
+  std::optional<TrashFolder> trash = OpenMountTrash(MountTopOf(FolderPathOf(target), mount));
   // A trash folder that is itself another mount is no use for a link.
   if (!trash || MountIdOf(trash->files.get()) != mount) return nullptr;
-  return std::make_unique<TrashFolder>(std::move(*trash));
+  return std::make_shared<TrashFolder>(std::move(*trash));
 }
 
-std::unique_ptr<TrashFolder> HomeTrash() {
+std::shared_ptr<const TrashFolder> HomeTrash() {
   std::optional<TrashFolder> home = OpenHomeTrash();
-  return home ? std::make_unique<TrashFolder>(std::move(*home)) : nullptr;
+  return home ? std::make_shared<TrashFolder>(std::move(*home)) : nullptr;
+}
+
+// The trash folders an old version may go to: the one on its own mount
+// (nothing where none may be used) and the home trash (nothing, with
+// homeError, where it cannot be used).
+struct Trashes {
+  std::shared_ptr<const TrashFolder> near;
+  std::shared_ptr<const TrashFolder> home;
+  int homeError = 0;
+  bool held = false;        // taken from what the run holds
+  bool usedBefore = false;  // ...and used for an earlier old version
+};
+
+Trashes FindTrashes(const OutputTarget& target) {
+  Trashes found;
+  found.home = HomeTrash();
+  found.homeError = found.home ? 0 : errno;
+  if (const std::optional<quint64> mount = MountIdOf(target.folder.get()))
+    found.near = TrashOnMount(found.home, target, *mount);
+  return found;
+}
+
+// What a run holds: the home trash, and the trash of each mount an output
+// was on, once found.
+struct HeldTrashes {
+  std::mutex mutex;
+  bool on = false;
+  bool homeFound = false;
+  std::shared_ptr<const TrashFolder> home;
+  int homeError = 0;
+  std::map<quint64, std::shared_ptr<const TrashFolder>> nearByMount;
+  bool used = false;
+
+  void clear() {
+    used = false;
+    homeFound = false;
+    home.reset();
+    homeError = 0;
+    nearByMount.clear();
+  }
+};
+
+HeldTrashes& Held() {
+  static HeldTrashes held;
+  return held;
+}
+
+Trashes HeldTrashesFor(const OutputTarget& target) {
+  HeldTrashes& held = Held();
+  const std::optional<quint64> mount = MountIdOf(target.folder.get());
+  const std::lock_guard lock(held.mutex);
+  if (!held.on) return FindTrashes(target);
+  if (!held.homeFound) {
+    held.home = HomeTrash();
+    held.homeError = held.home ? 0 : errno;
+    held.homeFound = true;
+  }
+  Trashes found{nullptr, held.home, held.homeError, true, held.used};
+  held.used = true;
+  if (!mount) return found;
+  const auto it = held.nearByMount.find(*mount);
+  found.near = it != held.nearByMount.end() ? it->second
+                                             : (held.nearByMount[*mount] = TrashOnMount(held.home, target, *mount));
+  return found;
+}
+
+void ForgetHeldTrashes() {
+  HeldTrashes& held = Held();
+  const std::lock_guard lock(held.mutex);
+  held.clear();
 }
 
 QString Reason(bool trash_tried, int error) {
@@ -135,7 +208,7 @@ QString Reason(bool trash_tried, int error) {
 
 }  // namespace
 
-KeptOldVersion KeptOldVersion::Kept(std::unique_ptr<TrashFolder> trash, QByteArray name) {
+KeptOldVersion KeptOldVersion::Kept(std::shared_ptr<const TrashFolder> trash, QByteArray name) {
   KeptOldVersion kept;
   kept.slot_.emplace(*trash, std::move(name));
   kept.trash_ = std::move(trash);
@@ -158,29 +231,53 @@ QByteArray AbsolutePathOf(const OutputTarget& target) {
   return (folder.endsWith('/') ? folder : folder + '/') + target.name;
 }
 
-KeptOldVersion KeepOldVersion(const OutputTarget& target, KeepingMethods methods) {
+namespace {
+
+KeptOldVersion KeepIn(const Trashes& trashes, const OutputTarget& target, KeepingMethods methods) {
   const QByteArray path = AbsolutePathOf(target);
-  std::unique_ptr<TrashFolder> home = HomeTrash();
-  int error = home ? 0 : errno;
+  const bool tidied = trashes.held && trashes.usedBefore;
+  int error = trashes.homeError;
   bool tried = false;
-  std::unique_ptr<TrashFolder> near = TrashOnMount(home, target);
-  if (near) {
+  if (const auto& near = trashes.near) {
     tried = true;
     if (methods == KeepingMethods::LinkOrCopy) {
-      if (auto slot = TryIn(*near, target, path, LinkInto))
-        return KeptOldVersion::Kept(std::move(near), slot->name());
+      if (auto slot = TryIn(*near, target, path, LinkInto, tidied)) return KeptOldVersion::Kept(near, slot->name());
     }
-    if (auto slot = TryIn(*near, target, path, CopyInto))
-      return KeptOldVersion::Kept(std::move(near), slot->name());
+    if (auto slot = TryIn(*near, target, path, CopyInto, tidied)) return KeptOldVersion::Kept(near, slot->name());
     error = errno;
   }
-  if (home) {
+  if (const auto& home = trashes.home) {
     tried = true;
-    if (auto slot = TryIn(*home, target, path, CopyInto))
-      return KeptOldVersion::Kept(std::move(home), slot->name());
+    if (auto slot = TryIn(*home, target, path, CopyInto, tidied)) return KeptOldVersion::Kept(home, slot->name());
     error = errno;
   }
   return KeptOldVersion::NotKept(Reason(tried, error));
+}
+
+}  // namespace
+
+KeptOldVersion KeepOldVersion(const OutputTarget& target, KeepingMethods methods) {
+  const Trashes trashes = HeldTrashesFor(target);
+  KeptOldVersion old = KeepIn(trashes, target, methods);
+  if (old.kept() || !trashes.held) return old;
+  // A trash held since earlier in the run may have been removed or
+  // replaced meanwhile: the trashes are looked for once more.
+  ForgetHeldTrashes();
+  return KeepIn(HeldTrashesFor(target), target, methods);
+}
+
+void HoldTrashFoldersForRun() {
+  HeldTrashes& held = Held();
+  const std::lock_guard lock(held.mutex);
+  held.clear();
+  held.on = true;
+}
+
+void ReleaseTrashFolders() {
+  HeldTrashes& held = Held();
+  const std::lock_guard lock(held.mutex);
+  held.clear();
+  held.on = false;
 }
 
 }  // namespace quillorn

@@ -24,7 +24,7 @@ enum class KeepingMethods {
 // back, or the reason it could not be kept.
 class KeptOldVersion {
  public:
-  static KeptOldVersion Kept(std::unique_ptr<TrashFolder> trash, QByteArray name);
+  static KeptOldVersion Kept(std::shared_ptr<const TrashFolder> trash, QByteArray name);
   static KeptOldVersion NotKept(QString reason);
 
   bool kept() const { return slot_.has_value(); }
@@ -39,7 +39,7 @@ class KeptOldVersion {
   void takeBack();
 
  private:
-  std::unique_ptr<TrashFolder> trash_;
+  std::shared_ptr<const TrashFolder> trash_;
   std::optional<TrashSlot> slot_;
   QString reason_;
 };
@@ -50,6 +50,13 @@ class KeptOldVersion {
 // whatever file system that is on. Mounts are told apart by their mount
 // identity, so a bind mount of the home's own disk counts as another mount.
 KeptOldVersion KeepOldVersion(const OutputTarget& target, KeepingMethods methods);
+
+// While a run is on, the trash folders found and checked for its first
+// old versions are held for the rest of them: finding and checking a trash
+// costs more than keeping a file in it. A held trash that fails is looked
+// for anew. Outside a run every old version finds its trash afresh.
+void HoldTrashFoldersForRun();
+void ReleaseTrashFolders();
 
 // The absolute path of the target, as the kernel names its folder.
 QByteArray AbsolutePathOf(const OutputTarget& target);

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/file_source.h"
+#include "platform/old_version.h"
 #include "platform/stat_status.h"
 #include "platform/temporary_file.h"
 #include "platform/unique_fd.h"
@@ -163,6 +164,7 @@ void LinuxFileSystem::beginRun() {
   runOutputs_.begin();
   outputFolder_.begin();
   HoldUmaskForRun();
+  HoldTrashFoldersForRun();
 }
 
 void LinuxFileSystem::endRun() {
@@ -170,6 +172,7 @@ void LinuxFileSystem::endRun() {
   runOutputs_.end();
   outputFolder_.end();
   ReleaseUmask();
+  ReleaseTrashFolders();
 }
 
 FileSystem& RealFileSystem() {
