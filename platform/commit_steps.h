@@ -8,6 +8,8 @@ enum class CommitStep {
   OldVersionKept,    // in the trash; the output still holds it too
   NewContentNamed,   // the whole new content has a hidden name beside it
   InPlaceWriteBegun, // in-place only: part of the new content is written
+  StagedDurable,     // outputs written ahead: a batch of new contents is on disk,
+                     // unnamed, before the first of them is put in place
 };
 
 // Called at every such point; nothing is called unless a test sets it, to

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/commit_steps.h"
 #include "platform/failure.h"
 #include "platform/stat_status.h"
 
@@ -34,7 +35,10 @@ std::optional<WriteOutcome> LinuxStagedOutput::place() {
   const OutputTarget& target = output_->target();
   const ExistingOutputCheck* check = check_;
   if (check && target.existing) check->check(StatusFrom(*target.existing));
-  if (mark_) durability_.makeDurable(*mark_, output_->temporaryFd(), target.folderSyncsWhole);
+  if (mark_) {
+    durability_.makeDurable(*mark_, output_->temporaryFd(), target.folderSyncsWhole);
+    ReachCommitStep(CommitStep::StagedDurable);
+  }
   return output_->placeFinished();
 }
 
