@@ -83,14 +83,30 @@ TemporaryFile CreateTemporaryFile(int folder_fd, const QByteArray& output_name, 
   return temporary;
 }
 
+namespace {
+
+// Whether linking by the descriptor itself works here. AT_EMPTY_PATH needs
+// CAP_DAC_READ_SEARCH before Linux 6.10, which lets a file's opener link it
+// too; it is cheaper than the way through /proc, which needs no privilege
+// but a lookup of /proc/self/fd/N.
+std::atomic<bool> link_by_descriptor{true};
+
+bool RefusedToLinkByDescriptor(int error) { return error == ENOENT || error == EPERM; }
+
+}  // namespace
+
 int LinkUnnamedFile(int fd, int folder_fd, const QByteArray& name) {
-  // Linking through /proc needs no privilege; AT_EMPTY_PATH is the way when
-  // /proc is not mounted, but it needs CAP_DAC_READ_SEARCH.
+  if (link_by_descriptor) {
+    if (::linkat(fd, "", folder_fd, name.constData(), AT_EMPTY_PATH) == 0) return 0;
+    if (!RefusedToLinkByDescriptor(errno)) return -1;
+  }
   char proc_path[64];
   std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", fd);
-  if (::linkat(AT_FDCWD, proc_path, folder_fd, name.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
-  if (errno != ENOENT) return -1;
-  return ::linkat(fd, "", folder_fd, name.constData(), AT_EMPTY_PATH);
+  if (::linkat(AT_FDCWD, proc_path, folder_fd, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+    link_by_descriptor = false;
+    return 0;
+  }
+  return -1;
 }
 
 void NameTemporaryFile(TemporaryFile& temporary, int folder_fd, const QByteArray& output_name) {
