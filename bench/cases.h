@@ -30,6 +30,10 @@ void RunRerunCases(const QString& work);
 // The command line's batch mode with its run journal and without one.
 void RunJournalCases(const QString& work);
 
+// The real program's batch mode as a whole command against cp, sed, cat and
+// a plain Python loop: new outputs, outputs all replaced, one large file.
+void RunCliCases(const QString& work);
+
 // The core's work for a folder: the operation applied to every file of in,
 // each result written to out under its name with ".txt".
 void ApplyToFolder(const Operation& operation, const QString& in, const QString& out);

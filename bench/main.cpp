@@ -1,7 +1,8 @@
 // Quillorn's benchmark: generates its data in a temporary folder and times
-// the program's work against cp, cat, sed and find on the same data in the
-// same run, printing one line per case with the ratios. The window cases run
-// on an X server through xcb, in child processes of this program.
+// the program's work against cp, cat, sed, find and a plain Python loop on
+// the same data in the same run, printing one line per case with the
+// ratios. The window cases run on an X server through xcb, in child
+// processes of this program.
 
 #include <QApplication>
 #include <QDir>
@@ -75,11 +76,12 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(state_home);
   qputenv("XDG_STATE_HOME", QFile::encodeName(state_home));
   try {
-    const QString only = qEnvironmentVariable("QUILLORN_BENCH_ONLY");  // core, rerun, journal, window or scan
+    const QString only = qEnvironmentVariable("QUILLORN_BENCH_ONLY");  // core, rerun, journal, cli, window or scan
     const auto selected = [&](const char* group) { return only.isEmpty() || only == QLatin1String(group); };
     if (selected("core")) RunCoreCases(work.path(), QCoreApplication::applicationFilePath());
     if (selected("rerun")) RunRerunCases(work.path());
     if (selected("journal")) RunJournalCases(work.path());
+    if (selected("cli")) RunCliCases(work.path());
     if (selected("window") || selected("scan"))
       RunOnDisplay(work.path(), QCoreApplication::applicationFilePath(), selected("window"),
                    selected("scan"));
