@@ -1,5 +1,7 @@
 #include "batch/batch_run.h"
 
+#include <algorithm>
+
 #include "batch/batch_steps.h"
 #include "batch/operation_input.h"
 #include "batch/output_name.h"
@@ -207,7 +209,7 @@ bool BatchRun::processFile(int index) {
   // outcome to record.
   if (!rowUnfinished_) record(index, *source, output, outcome);
   front_.rowFinished(index, outcome);
-  if (!lookAhead_) startLookAheadAfter(index);
+  if (!lookAhead_ || lookAhead_->lastRow() <= index) startLookAheadAfter(index);
   return true;
 }
 
@@ -294,8 +296,12 @@ void BatchRun::startLookAheadAfter(int index) {
     const std::optional<Operation> operation = input_.settledOperation();
     if (!operation) return;
     const QString folder = front_.outputFolder();
+    // The rows ahead are taken a stretch at a time, so that a very long list
+    // costs no more memory than a short one; the next stretch begins when
+    // the run reaches the end of this one.
     std::vector<LookAheadRow> rows;
-    for (int row = index + 1; row <= count_; ++row) {
+    const int last = int(std::min<qint64>(count_, qint64(index) + std::max(1, lookAheadLimits_.stretch)));
+    for (int row = index + 1; row <= last; ++row) {
       const QString source = front_.fileAt(row);
       const QString file_name = FileNameOf(source);
       const QString name = file_name.contains(u'.') ? OutputNameFor(file_name)

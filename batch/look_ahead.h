@@ -44,6 +44,10 @@ struct LookAheadLimits {
   qint64 bytes = 64 * 1024 * 1024;
   int workers = 0;  // 0: one per core beside the window's thread
   qint64 largestPrepared = 8 * 1024 * 1024;
+  // How many rows one look-ahead takes on: the run starts the next stretch
+  // when it reaches the end of one, so a very long list costs no more
+  // memory than a short one.
+  int stretch = 4096;
 };
 
 // Workers take rows this many at a time: handing each small file over on
@@ -80,6 +84,9 @@ class LookAhead {
   // and returns how that went. When a wait runs long, keep_waiting is called
   // (to let window events run); its false ends the wait, unfinished.
   LookAheadOutcome outcome(int row, const std::function<bool()>& keep_waiting);
+
+  // The last row taken on; 0 when none.
+  int lastRow() const { return jobs_.empty() ? 0 : jobs_.back().row.row; }
 
   // Drops row, once nothing of it runs any more, so that the window's thread
   // may apply it itself.

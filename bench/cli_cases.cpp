@@ -1,6 +1,6 @@
 // The real program in batch mode, timed as a whole command (start-up, folder
-// scan, run journal and all), against cp, sed, cat and a plain Python loop
-// doing the same work on the same data in the same run.
+// scan, run journal and all), against cp, sed, sd, cat and a plain Python
+// loop doing the same work on the same data in the same run.
 
 #include <QDir>
 #include <QFile>
@@ -97,9 +97,23 @@ struct Folders {
   QString peer;  // the peers' copies and outputs
 };
 
+// sd edits files in place, like sed -i; empty when it is not installed.
+QString SdProgram() { return QStandardPaths::findExecutable(QStringLiteral("sd")); }
+
+// sd's find and replace over every file of folder, in place.
+void RunSd(const QString& sd, const QString& folder, const QString& find, const QString& replace) {
+  RunPeer(QStringLiteral("find %1 -type f -print0 | xargs -0 %2 %3 %4")
+              .arg(Quoted(folder), Quoted(sd), Quoted(find), Quoted(replace)));
+}
+
+struct SdScript {
+  QString find;
+  QString replace;
+};
+
 void CompareNewOutputs(const QString& case_name, const QStringList& operation,
-                       const QString& sed_script, const char* python_mode, const Folders& f,
-                       const QString& python, const QString& script) {
+                       const QString& sed_script, const SdScript& sd_script, const char* python_mode,
+                       const Folders& f, const QString& python, const QString& script) {
   const auto reset_out = [&] { ResetFolder(f.out); };
   const auto reset_peer = [&] { ResetFolder(f.peer); };
   const auto remove_peer = [&] { QDir(f.peer).removeRecursively(); };
@@ -123,6 +137,13 @@ void CompareNewOutputs(const QString& case_name, const QStringList& operation,
   const double ours_seconds = BestSeconds(kRepeats, reset_out, ours);
   QList<PeerTime> peers{{"cp", BestSeconds(kRepeats, remove_peer, cp)},
                         {"sed", BestSeconds(kRepeats, copy_for_sed, sed)}};
+  if (const QString sd = SdProgram(); sd.isEmpty()) {
+    SkippedPeer("sd", case_name);
+  } else {
+    peers << PeerTime{"sd", BestSeconds(kRepeats, copy_for_sed, [&] {
+                        RunSd(sd, f.peer, sd_script.find, sd_script.replace);
+                      })};
+  }
   if (python.isEmpty()) {
     SkippedPeer("python3", case_name);
   } else {
@@ -163,7 +184,19 @@ void CompareReplacedOutputs(const QString& case_name, const Folders& f) {
         RunPeer(QStringLiteral("find %1 -type f -print0 | xargs -0 sed -i %2")
                     .arg(Quoted(f.peer), Quoted(sed_script)));
       });
-  PrintResult(case_name, ours, {{"sed", sed}},
+  QList<PeerTime> peers{{"sed", sed}};
+  if (const QString sd = SdProgram(); sd.isEmpty()) {
+    SkippedPeer("sd", case_name);
+  } else {
+    peers << PeerTime{"sd", BestSeconds(
+                                kReplacingRepeats,
+                                [&] {
+                                  ResetFolder(f.peer);
+                                  RunPeer(QStringLiteral("cp -r %1/. %2").arg(Quoted(f.out), Quoted(f.peer)));
+                                },
+                                [&] { RunSd(sd, f.peer, last, other); })};
+  }
+  PrintResult(case_name, ours, peers,
               QStringLiteral("%1 outputs replaced and trashed in the last round").arg(trashed));
   QDir(trash).removeRecursively();
 }
@@ -180,7 +213,22 @@ void CompareLargeFile(const QString& case_name, const QString& source, const Fol
   const double sed = BestSeconds(kRepeats, reset_peer, [&] {
     RunPeer(QStringLiteral("sed 's/fox/cat/g' %1 > %2").arg(Quoted(source), Quoted(peer_out)));
   });
-  PrintResult(case_name, ours, {{"cat", cat}, {"sed", sed}});
+  QList<PeerTime> peers{{"cat", cat}, {"sed", sed}};
+  if (const QString sd = SdProgram(); sd.isEmpty()) {
+    SkippedPeer("sd", case_name);
+  } else {
+    // sd edits in place: a copy of the source is made for it, untimed.
+    peers << PeerTime{"sd", BestSeconds(
+                                kRepeats,
+                                [&] {
+                                  reset_peer();
+                                  QFile::copy(source, peer_out);
+                                },
+                                [&] {
+                                  RunPeer(QStringLiteral("%1 fox cat %2").arg(Quoted(sd), Quoted(peer_out)));
+                                })};
+  }
+  PrintResult(case_name, ours, peers);
 }
 
 }  // namespace
@@ -199,10 +247,11 @@ void RunCliCases(const QString& work) {
 
   WriteTextFiles(f.in, 10000, 4096);
   CompareNewOutputs(QStringLiteral("command line, 10,000 x 4 KB, new, replace"),
-                    Replace(QStringLiteral("cat")), QStringLiteral("s/fox/cat/g"), "replace", f,
-                    python, script);
+                    Replace(QStringLiteral("cat")), QStringLiteral("s/fox/cat/g"),
+                    {QStringLiteral("fox"), QStringLiteral("cat")}, "replace", f, python, script);
   CompareNewOutputs(QStringLiteral("command line, 10,000 x 4 KB, new, line-start"), LineStarts(),
-                    QStringLiteral("s/^/> /"), "line-start", f, python, script);
+                    QStringLiteral("s/^/> /"), {QStringLiteral("(?m)^"), QStringLiteral("> ")},
+                    "line-start", f, python, script);
   CompareReplacedOutputs(QStringLiteral("command line, 10,000 x 4 KB, all replaced"), f);
   QDir(f.in).removeRecursively();
 

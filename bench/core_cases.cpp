@@ -18,6 +18,13 @@ namespace quillorn::bench {
 
 void ApplyToFolder(const Operation& operation, const QString& in, const QString& out) {
   const QStringList names = QDir(in).entryList(QDir::Files, QDir::Name);
+  // As a run does: the output folder and the trash are found once.
+  FileSystem& files = RealFileSystem();
+  files.beginRun();
+  const struct RunEnd {
+    FileSystem& files;
+    ~RunEnd() { files.endRun(); }
+  } run_end{files};
   for (const QString& name : names) {
     const QString output = out + u'/' + QFileInfo(name).completeBaseName() + QStringLiteral(".txt");
     ApplyOperation(RealFileSystem(), operation, in + u'/' + name, output);

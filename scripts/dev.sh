@@ -24,14 +24,15 @@ run_packages=(
 # sanitizer and fuzz builds; the packaging check's tools (dpkg-shlibdeps
 # needs `file`, man-db validates the manual page, lintian the package); and
 # bindfs, acl and attr for the writes through a FUSE mount and the ACLs and
-# extended attributes an output keeps.
+# extended attributes an output keeps; sd, a peer the benchmark measures the
+# command line against (the others are in every Debian).
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils python3
   dbus-daemon at-spi2-core python3-pyatspi libglib2.0-bin
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream man-db lintian
-  bindfs acl attr
+  bindfs acl attr sd
 )
 
 say() { echo "dev.sh: $*" >&2; }

@@ -38,6 +38,7 @@ const Limits kLimits[] = {
     {"eight_rows_ahead", {8, 64 << 20, 2, 8 << 20}},
     {"one_row_ahead_four_workers", {1, 64 << 20, 4, 8 << 20}},
     {"tiny_byte_budget", {8, 1, 2, 8 << 20}},
+    {"stretches_of_two_rows", {8, 64 << 20, 2, 8 << 20, 2}},
 };
 
 class LookAheadTest : public ::testing::TestWithParam<Limits> {
