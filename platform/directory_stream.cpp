@@ -51,16 +51,33 @@ bool DirectoryStream::statIsRegularFile(const dirent& entry, int flags) const {
   return ::fstatat(::dirfd(dir_), entry.d_name, &info, flags) == 0 && S_ISREG(info.st_mode);
 }
 
-DirectoryStream::FileKind DirectoryStream::fileKindOf(const dirent& entry) const {
-  switch (entry.d_type) {
+namespace {
+
+// The regular-file test for an entry of type, where is_regular_file looks
+// the entry up, links followed.
+template <class Lookup>
+DirectoryStream::FileKind KindOfEntry(unsigned char type, Lookup&& is_regular_file) {
+  using FileKind = DirectoryStream::FileKind;
+  switch (type) {
     case DT_REG: return FileKind::RegularFile;
-    case DT_LNK:
-      return statIsRegularFile(entry, 0) ? FileKind::LinkToRegularFile : FileKind::Other;
+    case DT_LNK: return is_regular_file() ? FileKind::LinkToRegularFile : FileKind::Other;
     // File systems that leave the type out of their listings.
-    case DT_UNKNOWN:
-      return statIsRegularFile(entry, 0) ? FileKind::UntypedRegularFile : FileKind::Other;
+    case DT_UNKNOWN: return is_regular_file() ? FileKind::UntypedRegularFile : FileKind::Other;
     default: return FileKind::Other;
   }
+}
+
+}  // namespace
+
+DirectoryStream::FileKind DirectoryStream::fileKindOf(const dirent& entry) const {
+  return KindOfEntry(entry.d_type, [&] { return statIsRegularFile(entry, 0); });
+}
+
+DirectoryStream::FileKind FileKindOfListed(unsigned char type, const QByteArray& native_path) {
+  return KindOfEntry(type, [&] {
+    struct stat info {};
+    return ::stat(native_path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+  });
 }
 
 Failure FolderListingFailure(int error_number) {

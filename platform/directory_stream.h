@@ -53,4 +53,9 @@ class DirectoryStream {
 // folder, the general mapping otherwise.
 Failure FolderListingFailure(int error_number);
 
+// The regular-file test for an entry a listing gave with this type, the
+// entry being at native_path: as DirectoryStream::fileKindOf, looked up by
+// path where the type does not tell.
+DirectoryStream::FileKind FileKindOfListed(unsigned char type, const QByteArray& native_path);
+
 }  // namespace quillorn

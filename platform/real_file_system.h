@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "platform/output_folder.h"
+#include "platform/recent_listings.h"
 #include "platform/staged_output.h"
 #include "platform/run_outputs.h"
 
@@ -44,6 +45,7 @@ class LinuxFileSystem : public FileSystem {
   OutputFolder outputFolder_;
   std::atomic<const ExistingOutputCheck*> existingOutputCheck_{nullptr};
   StagedDurability stagedDurability_;
+  RecentListings recentListings_;  // a scan's sub-folder listings, for its file listings
 };
 
 // The largest file, in bytes, whose text the program may hold in memory

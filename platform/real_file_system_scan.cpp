@@ -55,39 +55,56 @@ PathKind LinuxFileSystem::pathKind(const QString& path) {
 }
 
 QStringList LinuxFileSystem::subFolderNames(const QString& folder) {
-  DirectoryStream directory(NativePath(folder));
+  const QByteArray native = NativePath(folder);
+  DirectoryStream directory(native);
   if (!directory.isOpen()) throw FolderListingFailure(directory.openError());
   QStringList names;
+  // The other entries, for the scan's file listing of this folder to come.
+  std::vector<ListedEntry> others;
   while (const dirent* entry = directory.next()) {
     // Links to folders are left out so that a link loop cannot make the
     // scan endless.
-    if (directory.isRealDirectory(*entry)) names.append(PathFromNative(entry->d_name));
+    if (directory.isRealDirectory(*entry))
+      names.append(PathFromNative(entry->d_name));
+    else
+      others.push_back({QByteArray(entry->d_name), entry->d_type});
   }
+  recentListings_.keep(ListingKey(native), std::move(others));
   SortNamesForScan(names);
   return names;
 }
 
 QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
                                                         const QString& pattern) {
-  // A folder that cannot be opened has no files to find, as with a
-  // directory search that finds nothing.
-  DirectoryStream directory(NativePath(folder));
-  if (!directory.isOpen()) return {};
+  const QByteArray native = NativePath(folder);
   const bool every_name = MatchesEveryName(pattern);
   QList<ListedFile> found;
-  while (const dirent* entry = directory.next()) {
-    QString name = PathFromNative(entry->d_name);
+  const auto consider = [&](const char* raw_name, const auto& kind_of) {
+    QString name = PathFromNative(raw_name);
     // The name is matched first: it costs no lookup, the type may.
-    if (!every_name && !MatchesWildcard(name, pattern)) continue;
-    const DirectoryStream::FileKind kind = directory.fileKindOf(*entry);
-    if (kind == DirectoryStream::FileKind::Other) continue;
+    if (!every_name && !MatchesWildcard(name, pattern)) return;
+    const DirectoryStream::FileKind kind = kind_of();
+    if (kind == DirectoryStream::FileKind::Other) return;
     found.append(ListedFile{std::move(name), std::nullopt});
-    if (kind == DirectoryStream::FileKind::UntypedRegularFile) continue;
+    if (kind == DirectoryStream::FileKind::UntypedRegularFile) return;
     // What pathKind() tells of a regular file, reached directly or through
     // a link.
     found.back().kind = PathKind{.dotName = IsDotName(found.back().name),
                                  .link = kind == DirectoryStream::FileKind::LinkToRegularFile,
                                  .regularFile = true};
+  };
+  if (std::optional<std::vector<ListedEntry>> listed = recentListings_.take(ListingKey(native))) {
+    // Listed a moment ago, for its sub-folders.
+    const QByteArray prefix = ListingKey(native) + '/';
+    for (const ListedEntry& entry : *listed)
+      consider(entry.name.constData(), [&] { return FileKindOfListed(entry.type, prefix + entry.name); });
+  } else {
+    // A folder that cannot be opened has no files to find, as with a
+    // directory search that finds nothing.
+    DirectoryStream directory(native);
+    if (!directory.isOpen()) return {};
+    while (const dirent* entry = directory.next())
+      consider(entry->d_name, [&] { return directory.fileKindOf(*entry); });
   }
   std::sort(found.begin(), found.end(), [](const ListedFile& a, const ListedFile& b) {
     return ComesFirstInScan(a.name, b.name);
