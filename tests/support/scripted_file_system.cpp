@@ -18,6 +18,33 @@ std::unique_ptr<SourceStream> ScriptedFileSystem::openSource(const QString& path
   return FileSystemWrapper::openSource(path);
 }
 
+namespace {
+
+class HookedStagedOutput : public StagedOutput {
+ public:
+  HookedStagedOutput(ScriptedFileSystem& owner, QString path, std::unique_ptr<StagedOutput> staged)
+      : owner_(owner), path_(std::move(path)), staged_(std::move(staged)) {}
+  std::optional<WriteOutcome> place() override {
+    if (owner_.beforeWrite) owner_.beforeWrite(path_);
+    return staged_->place();
+  }
+
+ private:
+  ScriptedFileSystem& owner_;
+  QString path_;
+  std::unique_ptr<StagedOutput> staged_;
+};
+
+}  // namespace
+
+// Runs on a worker: beforeWrite is not read here, only when placing.
+std::unique_ptr<StagedOutput> ScriptedFileSystem::stageOutput(const QString& path, QByteArrayView bytes,
+                                                              SourcePermissions source) {
+  std::unique_ptr<StagedOutput> staged = FileSystemWrapper::stageOutput(path, bytes, source);
+  if (!staged) return nullptr;
+  return std::make_unique<HookedStagedOutput>(*this, path, std::move(staged));
+}
+
 std::unique_ptr<OutputStream> ScriptedFileSystem::openOutput(const QString& path,
                                                              SourcePermissions source) {
   if (beforeWrite) beforeWrite(path);

@@ -30,6 +30,10 @@ class ScriptedFileSystem : public FileSystemWrapper {
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path,
                                            SourcePermissions source = std::nullopt) override;
+  // An output written ahead meets beforeWrite when it is put in place, as
+  // set by then: a test may set it mid-run, on the run's thread.
+  std::unique_ptr<StagedOutput> stageOutput(const QString& path, QByteArrayView bytes,
+                                            SourcePermissions source) override;
   PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   // A test's hooks may touch the window or count calls: a run with hooks
