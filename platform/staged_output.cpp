@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/commit_steps.h"
@@ -10,25 +11,35 @@
 
 namespace quillorn {
 
-void StagedDurability::makeDurable(quint64 mark, int fd, bool file_system_syncs_whole) {
-  if (mark <= synced_) return;
+quint64 StagedDurability::noteWritten(quint64 device) {
+  const std::lock_guard lock(mutex_);
+  return ++byDevice_[device].written;
+}
+
+void StagedDurability::makeDurable(quint64 device, quint64 mark, int fd, bool file_system_syncs_whole) {
+  quint64 covered = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    const Marks& marks = byDevice_[device];
+    if (mark <= marks.synced) return;
+    // Everything noted so far was written before the sync below begins.
+    covered = marks.written;
+  }
   if (!file_system_syncs_whole) {
     if (::fsync(fd) != 0) ThrowErrno(errno);
     return;
   }
-  // Everything noted so far was written before this sync begins.
-  const quint64 covered = written_;
   if (::syncfs(fd) != 0) ThrowErrno(errno);
-  quint64 synced = synced_;
-  while (synced < covered && !synced_.compare_exchange_weak(synced, covered)) {
-  }
+  const std::lock_guard lock(mutex_);
+  Marks& marks = byDevice_[device];
+  marks.synced = std::max(marks.synced, covered);
 }
 
 LinuxStagedOutput::LinuxStagedOutput(std::unique_ptr<AtomicOutput> output,
                                      StagedDurability& durability,
                                      const std::atomic<const ExistingOutputCheck*>& check)
     : output_(std::move(output)), durability_(durability), check_(check) {
-  if (output_->finishAhead()) mark_ = durability_.noteWritten();
+  if (output_->finishAhead()) mark_ = durability_.noteWritten(output_->target().existing->st_dev);
 }
 
 std::optional<WriteOutcome> LinuxStagedOutput::place() {
@@ -36,7 +47,7 @@ std::optional<WriteOutcome> LinuxStagedOutput::place() {
   const ExistingOutputCheck* check = check_;
   if (check && target.existing) check->check(StatusFrom(*target.existing));
   if (mark_) {
-    durability_.makeDurable(*mark_, output_->temporaryFd(), target.folderSyncsWhole);
+    durability_.makeDurable(target.existing->st_dev, *mark_, output_->temporaryFd(), target.folderSyncsWhole);
     ReachCommitStep(CommitStep::StagedDurable);
   }
   return output_->placeFinished();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 
@@ -12,19 +14,25 @@ namespace quillorn {
 // Which temporaries written ahead are durable. A replacement must be on
 // disk before the file it replaces leaves for the trash; one sync of the
 // whole file system, paid when the first of a batch is placed, makes every
-// temporary written before it durable, instead of an fsync() for each.
+// temporary written on it before that sync durable, instead of an fsync()
+// for each. Kept per file system: a sync of one says nothing of another.
 class StagedDurability {
  public:
-  // For a temporary whose content is whole now: the mark to compare later.
-  quint64 noteWritten() { return ++written_; }
+  // For a temporary on the file system of device whose content is whole
+  // now: the mark to compare later.
+  quint64 noteWritten(quint64 device);
   // Makes the temporary with this mark durable, with every other one
-  // written so far where fd's file system syncs whole; else only fd's own
-  // file. Throws Failure.
-  void makeDurable(quint64 mark, int fd, bool file_system_syncs_whole);
+  // written on its file system so far where that file system syncs whole;
+  // else only fd's own file. Throws Failure.
+  void makeDurable(quint64 device, quint64 mark, int fd, bool file_system_syncs_whole);
 
  private:
-  std::atomic<quint64> written_{0};
-  std::atomic<quint64> synced_{0};
+  struct Marks {
+    quint64 written = 0;
+    quint64 synced = 0;
+  };
+  std::mutex mutex_;
+  std::map<quint64, Marks> byDevice_;
 };
 
 // An output written ahead into an unnamed temporary in the run's held
