@@ -6,6 +6,7 @@
 
 #include "platform/file_system.h"
 #include "text_ops/operation_table.h"
+#include "text_ops/pieces_in_parallel.h"
 #include "text_ops/piecewise_rules.h"
 #include "text_ops/text_file.h"
 
@@ -61,6 +62,11 @@ namespace {
 
 constexpr qsizetype kSmallWrite = 64 * 1024;
 
+// A source that takes more than one piece of at least this size is read
+// and written on threads of their own beside the rule's: the threads cost
+// less than the copies they overlap.
+constexpr qsizetype kSmallestPieceInParallel = 64 * 1024;
+
 }  // namespace
 
 QByteArray ReadFirstPiece(SourceStream& source, qsizetype piece_size) {
@@ -81,10 +87,15 @@ void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& sou
   const qsizetype write_size =
       source_exhausted ? std::min(piece_size, std::max<qsizetype>(kSmallWrite, 2 * first_piece.size()))
                        : piece_size;
-  PieceWriter out(output, write_size);
+  const bool in_parallel = !source_exhausted && piece_size >= kSmallestPieceInParallel;
+  PieceWriter out(output, write_size,
+                  in_parallel ? PieceWriter::Writing::Behind : PieceWriter::Writing::InTurn);
   rule->feed(first_piece, out);
   first_piece = QByteArray();
-  if (!source_exhausted) {
+  if (in_parallel) {
+    PiecesReadAhead pieces(source, piece_size);
+    for (QByteArrayView piece; !(piece = pieces.next()).isEmpty();) rule->feed(piece, out);
+  } else if (!source_exhausted) {
     QByteArray piece(piece_size, Qt::Uninitialized);
     for (qint64 got; (got = source.read(piece.data(), piece_size)) > 0;)
       rule->feed(QByteArrayView(piece.constData(), got), out);

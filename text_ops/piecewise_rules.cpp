@@ -3,28 +3,47 @@
 #include <cstring>
 
 #include "platform/file_system.h"
+#include "text_ops/pieces_in_parallel.h"
 #include "text_ops/transformations.h"
 
 namespace quillorn {
 
 // The buffer's pages are touched only as far as it is filled, so a small
 // file's output costs no more than its size.
-PieceWriter::PieceWriter(OutputStream& output, qsizetype piece_size)
+PieceWriter::PieceWriter(OutputStream& output, qsizetype piece_size, Writing writing)
     : output_(output),
+      behind_(writing == Writing::Behind ? std::make_unique<PiecesWrittenBehind>(output, piece_size)
+                                         : nullptr),
       pieceSize_(piece_size),
       buffer_(std::make_unique_for_overwrite<char[]>(size_t(piece_size))) {}
 
+PieceWriter::~PieceWriter() = default;
+
 void PieceWriter::putLarge(QByteArrayView bytes) {
-  flush();
-  if (bytes.size() >= pieceSize_) return output_.write(bytes);
+  if (bytes.size() >= pieceSize_) {
+    // A large part is written straight from where it lies, which may be a
+    // buffer its owner reuses at once: everything before it is written
+    // first, and it is written before put returns.
+    flush();
+    return output_.write(bytes);
+  }
+  handOn();
   std::memcpy(buffer_.get(), bytes.data(), size_t(bytes.size()));
   used_ = bytes.size();
 }
 
-void PieceWriter::flush() {
+void PieceWriter::handOn() {
   if (used_ == 0) return;
-  output_.write(QByteArrayView(buffer_.get(), used_));
+  if (behind_)
+    buffer_ = behind_->handOn(std::move(buffer_), used_);
+  else
+    output_.write(QByteArrayView(buffer_.get(), used_));
   used_ = 0;
+}
+
+void PieceWriter::flush() {
+  handOn();
+  if (behind_) behind_->drain();
 }
 
 namespace {

@@ -15,13 +15,18 @@
 namespace quillorn {
 
 class OutputStream;
+class PiecesWrittenBehind;
 
 // Gathers the small parts the rules emit into pieces of about one size
 // before they go to the output; a part larger than that goes on as it is.
 // Memory stays within about twice the size whatever the rule emits.
+// Written behind, each gathered piece goes to the output on a thread of its
+// own while the next is gathered.
 class PieceWriter {
  public:
-  PieceWriter(OutputStream& output, qsizetype piece_size);
+  enum class Writing { InTurn, Behind };
+  PieceWriter(OutputStream& output, qsizetype piece_size, Writing writing = Writing::InTurn);
+  ~PieceWriter();
 
   // Called for every occurrence and every line, so the common case is a
   // copy into the buffer and nothing more.
@@ -34,12 +39,15 @@ class PieceWriter {
       putLarge(bytes);
     }
   }
+  // Everything put so far goes to the output, and has gone there on return.
   void flush();
 
  private:
   void putLarge(QByteArrayView bytes);
+  void handOn();
 
   OutputStream& output_;
+  std::unique_ptr<PiecesWrittenBehind> behind_;
   qsizetype pieceSize_;
   std::unique_ptr<char[]> buffer_;
   qsizetype used_ = 0;

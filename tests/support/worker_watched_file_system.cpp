@@ -4,16 +4,18 @@
 
 namespace quillorn::testing {
 
-// A source: counts what is read, and tells when a worker lets it go.
+// A source: counts what is read, and tells when a worker lets it go. Its
+// reads count for the thread that opened it, the one that handles its row,
+// whichever thread the stream then reads on.
 class WorkerWatchedFileSystem::WatchedSource : public SourceStream {
  public:
   WatchedSource(WorkerWatchedFileSystem& owner, std::unique_ptr<SourceStream> source, QString path)
-      : owner_(owner), source_(std::move(source)), path_(std::move(path)) {}
-  ~WatchedSource() override { owner_.noteDone(path_); }
+      : owner_(owner), source_(std::move(source)), path_(std::move(path)), onWorker_(owner.onWorker()) {}
+  ~WatchedSource() override { owner_.noteDone(path_, onWorker_); }
 
   qint64 read(char* buffer, qint64 max) override {
     const qint64 got = source_->read(buffer, max);
-    owner_.noteRead(path_, got);
+    owner_.noteRead(path_, got, onWorker_);
     return got;
   }
   void rewind() override { source_->rewind(); }
@@ -23,6 +25,7 @@ class WorkerWatchedFileSystem::WatchedSource : public SourceStream {
   WorkerWatchedFileSystem& owner_;
   std::unique_ptr<SourceStream> source_;
   const QString path_;
+  const bool onWorker_;
 };
 
 WorkerWatchedFileSystem::WorkerWatchedFileSystem()
@@ -36,8 +39,8 @@ std::unique_ptr<SourceStream> WorkerWatchedFileSystem::openSource(const QString&
 QByteArray WorkerWatchedFileSystem::readWholeFile(const QString& path) {
   if (onWorker() && beforeWorkerOpens) beforeWorkerOpens(path);
   const QByteArray bytes = FileSystemWrapper::readWholeFile(path);
-  noteRead(path, bytes.size());
-  noteDone(path);
+  noteRead(path, bytes.size(), onWorker());
+  noteDone(path, onWorker());
   return bytes;
 }
 
@@ -56,13 +59,13 @@ bool WorkerWatchedFileSystem::waitForWorkerToLetGo(const QString& path) {
   return done_.wait_for(lock, std::chrono::minutes(1), [&] { return readPaths_.contains(path); });
 }
 
-void WorkerWatchedFileSystem::noteRead(const QString& path, qint64 bytes) {
+void WorkerWatchedFileSystem::noteRead(const QString& path, qint64 bytes, bool by_worker) {
   const std::lock_guard lock(mutex_);
-  (onWorker() ? bytesReadByWorkers_ : bytesReadInTurn_)[path] += bytes;
+  (by_worker ? bytesReadByWorkers_ : bytesReadInTurn_)[path] += bytes;
 }
 
-void WorkerWatchedFileSystem::noteDone(const QString& path) {
-  if (!onWorker()) return;
+void WorkerWatchedFileSystem::noteDone(const QString& path, bool by_worker) {
+  if (!by_worker) return;
   {
     const std::lock_guard lock(mutex_);
     readPaths_.insert(path);

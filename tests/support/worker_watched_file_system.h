@@ -42,8 +42,8 @@ class WorkerWatchedFileSystem : public FileSystemWrapper {
   class WatchedSource;
 
   bool onWorker() const { return std::this_thread::get_id() != ownThread_; }
-  void noteRead(const QString& path, qint64 bytes);
-  void noteDone(const QString& path);
+  void noteRead(const QString& path, qint64 bytes, bool by_worker);
+  void noteDone(const QString& path, bool by_worker);
 
   const std::thread::id ownThread_;
   mutable std::mutex mutex_;
