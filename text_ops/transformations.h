@@ -64,7 +64,11 @@ inline qsizetype FindBytes(QByteArrayView text, QByteArrayView needle, qsizetype
   for (const char* at = begin + from; at <= last; ++at) {
     at = static_cast<const char*>(std::memchr(at, needle[0], size_t(last - at + 1)));
     if (!at) return -1;
-    if (std::memcmp(at + 1, needle.data() + 1, size_t(needle.size() - 1)) == 0) return at - begin;
+    // A few bytes are compared in line: a call per candidate would cost
+    // more than the comparison.
+    qsizetype same = 1;
+    while (same < needle.size() && at[same] == needle[same]) ++same;
+    if (same == needle.size()) return at - begin;
   }
   return -1;
 }
