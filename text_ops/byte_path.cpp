@@ -76,7 +76,7 @@ QByteArray ReadFirstPiece(SourceStream& source, qsizetype piece_size) {
 
 void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& source,
                        QByteArray first_piece, OutputStream& output, qsizetype piece_size,
-                       bool source_exhausted) {
+                       bool source_exhausted, StreamThreads threads) {
   const OperationRow& row = RowOf(id);
   QByteArray first_break;
   if (row.looksForFirstBreak) first_break = FirstLineBreakInSource(source, first_piece, piece_size);
@@ -87,7 +87,8 @@ void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& sou
   const qsizetype write_size =
       source_exhausted ? std::min(piece_size, std::max<qsizetype>(kSmallWrite, 2 * first_piece.size()))
                        : piece_size;
-  const bool in_parallel = !source_exhausted && piece_size >= kSmallestPieceInParallel;
+  const bool in_parallel = threads == StreamThreads::Allowed && !source_exhausted &&
+                           piece_size >= kSmallestPieceInParallel;
   PieceWriter out(output, write_size,
                   in_parallel ? PieceWriter::Writing::Behind : PieceWriter::Writing::InTurn);
   rule->feed(first_piece, out);

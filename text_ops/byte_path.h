@@ -36,9 +36,12 @@ QByteArray ReadFirstPiece(SourceStream& source, qsizetype piece_size);
 // "Add enter to beginning of first line" looks ahead for the first line
 // break and may read the source twice. source_exhausted tells that the
 // first piece came out shorter than asked for, so the source has nothing
-// more.
+// more. Where threads are allowed, a source of several large pieces is read
+// and written on threads of their own (text_ops/pieces_in_parallel.h); the
+// streams are then used from those threads, one at a time each.
+enum class StreamThreads { None, Allowed };
 void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& source,
                        QByteArray first_piece, OutputStream& output, qsizetype piece_size,
-                       bool source_exhausted = false);
+                       bool source_exhausted = false, StreamThreads threads = StreamThreads::Allowed);
 
 }  // namespace quillorn

@@ -161,7 +161,9 @@ AppliedFile ApplyOperation(FileSystem& files, const Operation& operation,
   const auto out = NamingPath(output, PathRole::Output, [&] {
     return std::make_unique<NamedOutput>(files.openOutput(output, permissions), output);
   });
-  TransformInPieces(id, bytes, *source, std::move(first_piece), *out, piece_size, exhausted);
+  // A double that scripts its answers keeps its streams on the run's thread.
+  const StreamThreads threads = files.allowsConcurrentUse() ? StreamThreads::Allowed : StreamThreads::None;
+  TransformInPieces(id, bytes, *source, std::move(first_piece), *out, piece_size, exhausted, threads);
   return {out->commit(), false};
 }
 

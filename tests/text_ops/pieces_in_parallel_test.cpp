@@ -44,11 +44,12 @@ QByteArray Repeated(const QByteArray& unit, qsizetype at_least) {
   return bytes;
 }
 
-QByteArray InParallel(const LargeCase& c, const QByteArray& source_bytes,
-                      std::function<qint64(qint64)> reads = {}) {
+QByteArray InPieces(const LargeCase& c, const QByteArray& source_bytes,
+                    std::function<qint64(qint64)> reads = {},
+                    StreamThreads threads = StreamThreads::Allowed) {
   MemorySource source(source_bytes, std::move(reads));
   MemoryOutput output;
-  TransformInPieces(c.id, c.texts, source, ReadFirstPiece(source, kPiece), output, kPiece);
+  TransformInPieces(c.id, c.texts, source, ReadFirstPiece(source, kPiece), output, kPiece, false, threads);
   EXPECT_FALSE(output.committed);
   return output.content;
 }
@@ -59,8 +60,9 @@ TEST(PiecesInParallel, LargeSourcesGiveTheWholeTextResult) {
     SCOPED_TRACE(c.name);
     const QByteArray source = Repeated(c.unit, 5 * kPiece + 17);
     const QByteArray expected = TransformBytes(c.id, source, c.texts);
-    EXPECT_EQ(InParallel(c, source), expected);
-    EXPECT_EQ(InParallel(c, source, [&](qint64 max) { return 1 + qint64(random() % max); }), expected);
+    EXPECT_EQ(InPieces(c, source), expected);
+    EXPECT_EQ(InPieces(c, source, [&](qint64 max) { return 1 + qint64(random() % max); }), expected);
+    EXPECT_EQ(InPieces(c, source, {}, StreamThreads::None), expected);
   }
 }
 
