@@ -15,6 +15,8 @@
 #include "support/process_memory.h"
 #include "support/scripted_file_system.h"
 #include "support/temp_files.h"
+#include "platform/tmpfs_mount.h"
+#include "text_ops/byte_path.h"
 #include "text_ops/operations.h"
 
 namespace quillorn {
@@ -155,6 +157,34 @@ TEST_F(StreamedApplyTest, HooksFailTheStreamedPathBeforeAnythingIsWritten) {
   files.beforeWrite = [](const QString&) { throw Failure(FailureKind::DiskFull); };
   EXPECT_THROW(ApplyOperation(files, op::PrependText{"#"}, source, out, kTinyPiece), Failure);
   EXPECT_EQ(TempFolder::read(out), QByteArray("old output"));
+}
+
+// A source of several whole pieces, read and written on threads of their
+// own: the result is whole where it fits, and where the disk fills up
+// midway the failure is the disk's, the old output stays whole and no
+// temporary is left.
+TEST_F(StreamedApplyTest, LargeSourceGivesItsWholeResultOrLeavesTheOldOutput) {
+  testing::TmpfsMount disk{"4m"};
+  if (!disk.isMounted()) GTEST_SKIP() << "needs root to mount a tmpfs";
+  QByteArray text;
+  while (text.size() < 3 * kStreamPieceSize) text += "the quick brown fox\r\n";
+  const QString source = folder.write("in.doc", text);
+  const QString out = disk.file("out.txt");
+  ApplyOperation(files, op::AddToLineStarts{"> "}, source, out);
+  EXPECT_EQ(TempFolder::read(out), TransformBytes(OperationId::AddToLineStarts, text, {"> ", {}, {}}));
+
+  ASSERT_TRUE(QFile::remove(out));
+  const QByteArray old_output(kStreamPieceSize, 'o');
+  ASSERT_EQ(QFile::copy(folder.write("old.txt", old_output), out), true);
+  try {
+    ApplyOperation(files, op::AddToLineStarts{"> "}, source, out);
+    ADD_FAILURE() << "a full disk was not reported";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::DiskFull);
+  }
+  EXPECT_EQ(TempFolder::read(out), old_output);
+  EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"out.txt"});
 }
 
 // A file of 64 MB in lines costs no more than a few pieces of memory, for a
