@@ -124,14 +124,14 @@ TEST_F(CommandLineTest, BatchFormTakesFolderExtensionDryRunAndPathsAbsolute) {
              "--extension", "log", "--dry-run", "plain.txt", "/abs/logs/"});
   ASSERT_EQ(command.mode, Mode::Batch) << command.error.toStdString();
   EXPECT_EQ(command.batch.outputFolder, at("out"));
-  EXPECT_EQ(command.batch.extension, QStringLiteral("log"));
+  EXPECT_EQ(command.batch.extensions, QStringList({"log"}));
   EXPECT_TRUE(command.batch.dryRun);
   EXPECT_EQ(command.batch.paths, QStringList({at("plain.txt"), "/abs/logs/"}));
 
   const CommandLine plain = parse({"--batch", "--operation", "first-line-break", "--output",
                                    at("out"), "plain.txt"});
   ASSERT_EQ(plain.mode, Mode::Batch) << plain.error.toStdString();
-  EXPECT_EQ(plain.batch.extension, QString());
+  EXPECT_EQ(plain.batch.extensions, QStringList());
   EXPECT_FALSE(plain.batch.dryRun);
 }
 

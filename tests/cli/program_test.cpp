@@ -104,9 +104,9 @@ TEST_F(ProgramTest, ARunOverAFolderAndAFileWritesEveryOutput) {
                              out.path(), "--extension", "log", "tree", "single.csv"});
   EXPECT_EQ(result.status, 0) << result.error.toStdString();
   EXPECT_EQ(result.error, "3 written · 0 unchanged · 0 failed · 0 replaced\n");
-  EXPECT_EQ(outputs(), QStringList({"one.txt", "single.txt", "two.txt"}));
+  EXPECT_EQ(outputs(), QStringList({"one.txt", "single.txt"}));
   EXPECT_EQ(TempFolder::read(out.file("one.txt")), "> alpha\n> beta\n> ");
-  EXPECT_EQ(TempFolder::read(out.file("two.txt")), "> gamma\r\n> delta");
+  EXPECT_EQ(TempFolder::read(out.file("sub/two.txt")), "> gamma\r\n> delta");
   EXPECT_EQ(TempFolder::read(out.file("single.txt")), "> a,b");
 }
 
@@ -125,8 +125,10 @@ TEST_F(ProgramTest, ADryRunWritesNothingAndPrintsTheCounts) {
                              "--output", out.path(), "--dry-run", "tree", "single.csv"});
   EXPECT_EQ(result.status, 0) << result.error.toStdString();
   // Every file of the tree, folder by folder, then the file given.
-  EXPECT_EQ(result.out, out.file("one.txt") + "\t3\n" + out.file("skipped.txt") + "\t1\n" +
-                            out.file("two.txt") + "\t3\n" + out.file("single.txt") + "\t1\n");
+  EXPECT_EQ(result.out, in.file("tree/one.log") + "\t" + out.file("one.txt") + "\t3\n" +
+                            in.file("tree/skipped.md") + "\t" + out.file("skipped.txt") + "\t1\n" +
+                            in.file("tree/sub/two.log") + "\t" + out.file("sub/two.txt") + "\t3\n" +
+                            in.file("single.csv") + "\t" + out.file("single.txt") + "\t1\n");
   EXPECT_TRUE(outputs().isEmpty());
 }
 
