@@ -104,7 +104,7 @@ int RunInTerminal(char* program, const CommandLine& command) {
   quillorn::StandardConsole console;
   const int status = RunInTerminalWith(console, command);
   if (console.finish()) return status;
-  std::fputs("quillorn: write error: output lost\n", stderr);
+  std::fputs("quillorn: write error: some output could not be written\n", stderr);
   return status == 0 ? quillorn::kExitSomeFailed : status;
 }
 
