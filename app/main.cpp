@@ -74,11 +74,7 @@ int RunWindow(char* program, const QStringList& paths) {
 
 // Help, version, a usage error or a batch run: no display, no widgets, and
 // the settings are neither read nor written.
-int RunInTerminal(char* program, const CommandLine& command) {
-  int qt_argc = 1;
-  char* qt_argv[] = {program, nullptr};
-  QCoreApplication application(qt_argc, qt_argv);
-  quillorn::StandardConsole console;
+int RunInTerminalWith(quillorn::Console& console, const CommandLine& command) {
   switch (command.mode) {
     case CommandLine::Mode::Help: console.writeOut(quillorn::HelpText()); return 0;
     case CommandLine::Mode::Version: console.writeOut(quillorn::VersionText()); return 0;
@@ -97,6 +93,19 @@ int RunInTerminal(char* program, const CommandLine& command) {
   quillorn::CatchInterruptions();
   quillorn::TerminalEventPump pump;
   return quillorn::RunBatchMode(command.batch, quillorn::RealFileSystem(), pump, console);
+}
+
+// A line that could not be written (a full disk, a closed pipe) is no
+// success: the status says so where nothing else did.
+int RunInTerminal(char* program, const CommandLine& command) {
+  int qt_argc = 1;
+  char* qt_argv[] = {program, nullptr};
+  QCoreApplication application(qt_argc, qt_argv);
+  quillorn::StandardConsole console;
+  const int status = RunInTerminalWith(console, command);
+  if (console.finish()) return status;
+  std::fputs("quillorn: write error: some output could not be written\n", stderr);
+  return status == 0 ? quillorn::kExitSomeFailed : status;
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void BatchRun::run() {
   // An output folder that cannot be reached is reported as such, not as a
   // missing one; no file could be written there, so the run ends.
   const auto missing_folder = procedure_.valueOf(kCheckOutputFolder, [&] {
+    if (!front_.writesToOutputFolder()) return false;
     const QString folder = front_.outputFolder();
     return NamingPath(folder, PathRole::Folder,
                       [&] { return !FolderExistsOrFail(files_, folder); });
@@ -190,12 +191,13 @@ bool BatchRun::processFile(int index) {
   UnreportedStep(kLetEventsRunAgain);
   if (!pump_.runPendingEvents()) return false;
 
-  const QString output_name = outputNameOf(*source);
-  const auto output_path = [&] { return front_.outputFolder() + kPathSeparator + output_name; };
+  const OutputPlace place = front_.outputPlaceOf(index, *source);
+  const QString output_name = outputNameOf(place, *source);
+  const auto output_path = [&] { return OutputPathIn(place, output_name); };
   const QString output = procedure_.valueOf(kOutputPath, output_path).value_or(QString());
   procedure_.step(kForgetOutputWritten, [&] { outputWritten_ = false; });
   procedure_.step(kShowBusyPointerAgain, [&] { front_.showBusyPointer(); });
-  const RowOutcome outcome = applyTo(index, *source, output);
+  const RowOutcome outcome = applyTo(index, *source, place, output);
   procedure_.step(kNoteOutputWritten, [&] {
     // A row that wrote its output knows it is there; any other looks.
     if (outcome == RowOutcome::Written && !rowUnfinished_) {
@@ -213,8 +215,9 @@ bool BatchRun::processFile(int index) {
   return true;
 }
 
-QString BatchRun::outputNameOf(const QString& source) {
+QString BatchRun::outputNameOf(const OutputPlace& place, const QString& source) {
   const QString file_name = FileNameOf(source);
+  if (place.keepsName) return file_name;
   // A name without any "." has no extension to replace: the failure is
   // reported and the file is still written, under its whole name + ".txt".
   return procedure_.valueOf(kOutputName, [&] { return OutputNameFor(file_name); })
@@ -223,13 +226,24 @@ QString BatchRun::outputNameOf(const QString& source) {
 
 // The operation's branch: its texts asked for where they must be, then the
 // operation applied at the branch's own step.
-RowOutcome BatchRun::applyTo(int index, const QString& source, const QString& output) {
+RowOutcome BatchRun::applyTo(int index, const QString& source, const OutputPlace& place,
+                             const QString& output) {
   const std::optional<Operation> operation = input_.operationFor(index);
   if (!operation) return RowOutcome::Skipped;
   if (journal_) journal_->setOperation(RowOf(*operation).commandName, RowOf(*operation).label);
-  const bool applied =
-      procedure_.step(RowOf(*operation).steps.apply, [&] { apply(*operation, source, output); });
+  const bool applied = procedure_.step(RowOf(*operation).steps.apply, [&] {
+    makeFoldersOf(place);
+    apply(*operation, source, output);
+  });
   return applied ? RowOutcome::Written : RowOutcome::Failed;
+}
+
+// The folders below the output folder that the row's output goes into,
+// made where missing; a failure names the deepest of them.
+void BatchRun::makeFoldersOf(const OutputPlace& place) {
+  if (place.below.isEmpty()) return;
+  const QString folder = place.folder + kPathSeparator + place.below;
+  NamingPath(folder, PathRole::Folder, [&] { files_.makeFoldersBelow(place.folder, place.below); });
 }
 
 // Every row's source, so that no output replaces a file that a later row
@@ -295,7 +309,6 @@ void BatchRun::startLookAheadAfter(int index) {
   try {
     const std::optional<Operation> operation = input_.settledOperation();
     if (!operation) return;
-    const QString folder = front_.outputFolder();
     // The rows ahead are taken a stretch at a time, so that a very long list
     // costs no more memory than a short one; the next stretch begins when
     // the run reaches the end of this one.
@@ -303,10 +316,8 @@ void BatchRun::startLookAheadAfter(int index) {
     const int last = int(std::min<qint64>(count_, qint64(index) + std::max(1, lookAheadLimits_.stretch)));
     for (int row = index + 1; row <= last; ++row) {
       const QString source = front_.fileAt(row);
-      const QString file_name = FileNameOf(source);
-      const QString name = file_name.contains(u'.') ? OutputNameFor(file_name)
-                                                    : OutputNameWithoutExtension(file_name);
-      rows.push_back({row, source, folder + kPathSeparator + name});
+      const OutputPlace place = front_.outputPlaceOf(row, source);
+      rows.push_back({row, source, OutputPathIn(place, OutputNameIn(place, FileNameOf(source)))});
     }
     lookAhead_ = std::make_unique<LookAhead>(files_, pending_, *operation, std::move(rows),
                                              lookAheadLimits_);

@@ -50,7 +50,9 @@ class BatchRun : private RowRecordSink {
 
  private:
   bool processFile(int index);  // false when the window was closed
-  RowOutcome applyTo(int index, const QString& source, const QString& output);
+  RowOutcome applyTo(int index, const QString& source, const OutputPlace& place,
+                     const QString& output);
+  void makeFoldersOf(const OutputPlace& place);
   void showFinalMessage();
   void beginAccount();
   void record(int index, const QString& source, const QString& output, RowOutcome outcome);
@@ -59,7 +61,7 @@ class BatchRun : private RowRecordSink {
   void recorded(const RowRecord& record) override;
   void resetWindow();
 
-  QString outputNameOf(const QString& source);
+  QString outputNameOf(const OutputPlace& place, const QString& source);
   void showMessage(int line, const QString& text);
   void collectPendingSources(int count);
   void apply(const Operation& operation, const QString& source, const QString& output);

@@ -1,5 +1,6 @@
 #include "batch/output_name.h"
 
+#include "batch/run_front_end.h"
 #include "platform/failure.h"
 #include "platform/paths.h"
 
@@ -21,6 +22,17 @@ QString OutputNameFor(const QString& file_name) {
 
 QString OutputNameWithoutExtension(const QString& file_name) {
   return file_name + kOutputExtension;
+}
+
+QString OutputPathIn(const OutputPlace& place, const QString& output_name) {
+  QString path = place.folder;
+  if (!place.below.isEmpty()) path += kPathSeparator + place.below;
+  return path + kPathSeparator + output_name;
+}
+
+QString OutputNameIn(const OutputPlace& place, const QString& file_name) {
+  if (place.keepsName) return file_name;
+  return file_name.contains(u'.') ? OutputNameFor(file_name) : OutputNameWithoutExtension(file_name);
 }
 
 }  // namespace quillorn

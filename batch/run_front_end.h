@@ -28,6 +28,15 @@ enum class RowOutcome {
   Skipped,  // nothing was applied: no operation, a blank or cancelled text
 };
 
+// Where one row's output goes: into folder, or into the folders below it
+// that `below` names (made where missing, no link followed), under the
+// source's own name when keepsName, else with ".txt" as its extension.
+struct OutputPlace {
+  QString folder;
+  QString below;
+  bool keepsName = false;
+};
+
 // What a batch run reads from and shows on whoever started it: the window,
 // or the command line. The run reads every value afresh when it needs it,
 // since a window's other handlers may change it while the run lets events
@@ -40,6 +49,14 @@ class RunFrontEnd {
   // The path in row index (from 1); throws Failure when there is no such row.
   virtual QString fileAt(int index) = 0;
   virtual QString outputFolder() = 0;
+  // Where the output of row index, whose path is source, goes: straight into
+  // the output folder unless the front end places it otherwise.
+  virtual OutputPlace outputPlaceOf(int /*index*/, const QString& /*source*/) {
+    return {outputFolder(), QString(), false};
+  }
+  // False where every output goes beside its own source: the run then has
+  // no output folder of its own to check.
+  virtual bool writesToOutputFolder() { return true; }
 
   // The row the run now works on. The run also reads later rows ahead
   // (fileAt), so this, not fileAt, says which row is at hand.

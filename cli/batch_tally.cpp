@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "file_list/file_list_model.h"
+#include "cli/quoted_name.h"
 #include "journal/journal_lines.h"
 #include "journal/run_account.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/failure.h"
 
 namespace quillorn {
 namespace {
@@ -96,8 +97,41 @@ void BatchTally::reportOldVersionsKept(const QString& reason) {
                            .arg(reason));
 }
 
-void BatchTally::reportNothingToDo() {
-  printLine(kProgram + QStringLiteral("no files to process"));
+void BatchTally::reportNothingFound(const QStringList& extensions) {
+  QString line = kProgram + QStringLiteral("no file found");
+  if (!extensions.isEmpty())
+    line += QStringLiteral(" (folders were scanned for *.") +
+            extensions.join(QStringLiteral(", *.")) + u')';
+  printLine(line);
+  nothingFound_ = true;
+}
+
+void BatchTally::reportBinarySkipped(const QString& path) {
+  printLine(OnOneLine(kProgram + path +
+                      QStringLiteral(": binary file (a NUL byte near its start), skipped; "
+                                     "--binary processes it")));
+  ++otherSkipped_;
+}
+
+void BatchTally::reportInsideOutputFolder(const QString& folder) {
+  printLine(OnOneLine(kProgram + folder +
+                      QStringLiteral(": is the output folder or inside it; not scanned")));
+  ++otherFailures_;
+}
+
+void BatchTally::reportUnreadableList(const QString& name, const QString& reason) {
+  printLine(OnOneLine(kProgram + name + QStringLiteral(": ") + reason +
+                      QStringLiteral(" (the list of files for --files-from)")));
+  ++otherFailures_;
+}
+
+void BatchTally::reportSharedOutput(const QString& output, const QStringList& sources) {
+  QStringList quoted;
+  for (const QString& source : sources) quoted.append(QuotedName(source));
+  printLine(
+      kProgram + QuotedName(output) +
+      QStringLiteral(": would be written by %1 files, the last one winning: ").arg(sources.size()) +
+      quoted.join(QStringLiteral(", ")));
 }
 
 void BatchTally::reportJournalProblem(const QString& problem) {
@@ -110,11 +144,12 @@ void BatchTally::printSummary(bool dry) {
     // could not be scanned) count as failed files too.
     RunCounts counts = runCounts_.value_or(RunCounts());
     counts.failed += otherFailures_;
+    counts.skipped += otherSkipped_;
     return printLine(CountsLine(counts));
   }
   const QString done = dry ? QStringLiteral("would be written") : QStringLiteral("written");
   QString summary = QStringLiteral("%1 %2, %3 failed").arg(written()).arg(done).arg(failed());
-  if (skipped_ > 0) summary += QStringLiteral(", %1 skipped").arg(skipped_);
+  if (skipped() > 0) summary += QStringLiteral(", %1 skipped").arg(skipped());
   printLine(summary);
 }
 
@@ -138,13 +173,25 @@ void BatchTally::clearProgress() {
   progressShown_ = false;
 }
 
-int ConsoleFrontEnd::fileCount() { return list_.count(); }
+int ConsoleFrontEnd::fileCount() { return int(sources_.size()); }
 
-QString ConsoleFrontEnd::fileAt(int index) { return list_.textAt(index); }
+QString ConsoleFrontEnd::fileAt(int index) {
+  if (index < 1 || index > fileCount()) throw Failure(FailureKind::SubscriptOutOfRange);
+  return sources_[size_t(index - 1)].path;
+}
+
+OutputPlace ConsoleFrontEnd::outputPlaceOf(int index, const QString& /*source*/) {
+  if (index < 1 || index > fileCount()) throw Failure(FailureKind::SubscriptOutOfRange);
+  return PlaceOf(sources_[size_t(index - 1)], options_);
+}
+
+bool ConsoleFrontEnd::writesToOutputFolder() {
+  return options_.layout != BatchOptions::Layout::InPlace;
+}
 
 bool ConsoleFrontEnd::replaceWithoutKeepingOldVersions(const QString& reason) {
-  if (!noTrash_) tally_.reportOldVersionsKept(reason);
-  return noTrash_;
+  if (!options_.noTrash) tally_.reportOldVersionsKept(reason);
+  return options_.noTrash;
 }
 
 void ConsoleFrontEnd::rowRecorded(const RowRecord& record) {

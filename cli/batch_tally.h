@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 #include "batch/run_front_end.h"
+#include "cli/command_line.h"
+#include "cli/output_places.h"
 #include "platform/failure_sink.h"
 
 namespace quillorn {
@@ -35,7 +38,18 @@ class BatchTally : public FailureSink {
   void reportMissingPath(const QString& path);
   // A folder the scan could not list because its path is too long.
   void reportFolderTooDeep(const QString& folder);
-  void reportNothingToDo();
+  // Nothing was found to process (folders scanned for these extensions;
+  // none: for every file): the run fails, though no file did.
+  void reportNothingFound(const QStringList& extensions);
+  // A file left out because it looks binary; counted as skipped.
+  void reportBinarySkipped(const QString& path);
+  // A folder given that is the output folder or lies inside it, and so is
+  // not scanned.
+  void reportInsideOutputFolder(const QString& folder);
+  // The file of names (--files-from) could not be read.
+  void reportUnreadableList(const QString& name, const QString& reason);
+  // A dry run's output that several sources would write, the last winning.
+  void reportSharedOutput(const QString& output, const QStringList& sources);
   // The run was ended by a signal; says how many files it did not reach.
   void reportInterrupted();
   // Says once why outputs are left as they are, and how to replace them.
@@ -47,7 +61,8 @@ class BatchTally : public FailureSink {
 
   int written() const { return written_; }
   int failed() const { return failed_ + otherFailures_; }
-  int skipped() const { return skipped_; }
+  int skipped() const { return skipped_ + otherSkipped_; }
+  bool nothingFound() const { return nothingFound_; }
   // Clears the progress line and prints the summary; dry says that nothing
   // was written.
   void printSummary(bool dry);
@@ -70,17 +85,19 @@ class BatchTally : public FailureSink {
   int failed_ = 0;
   int skipped_ = 0;
   int otherFailures_ = 0;
+  int otherSkipped_ = 0;  // files left out before the rows began
+  bool nothingFound_ = false;
   std::optional<RunCounts> runCounts_;
 };
 
-// The run's front end in the terminal: the collected list, the output folder
-// of the command line, and the tally for the rows' progress and outcomes.
-class FileListModel;
+// The run's front end in the terminal: the collected sources, where the
+// command line's options place their outputs, and the tally for the rows'
+// progress and outcomes.
 class ConsoleFrontEnd : public RunFrontEnd {
  public:
-  ConsoleFrontEnd(const FileListModel& list, QString output_folder, BatchTally& tally,
-                  bool no_trash = false)
-      : list_(list), outputFolder_(std::move(output_folder)), tally_(tally), noTrash_(no_trash) {}
+  ConsoleFrontEnd(const std::vector<ListedSource>& sources, const BatchOptions& options,
+                  BatchTally& tally)
+      : sources_(sources), options_(options), tally_(tally) {}
 
   // With --json, each record and the run's counts go to console's standard
   // output as JSON lines; ended says when the run ended.
@@ -91,7 +108,9 @@ class ConsoleFrontEnd : public RunFrontEnd {
 
   int fileCount() override;
   QString fileAt(int index) override;
-  QString outputFolder() override { return outputFolder_; }
+  QString outputFolder() override { return options_.outputFolder; }
+  OutputPlace outputPlaceOf(int index, const QString& source) override;
+  bool writesToOutputFolder() override;
   void rowAtHand(int index, const QString& source) override { tally_.rowAtHand(index, source); }
   void rowFinished(int index, RowOutcome outcome) override { tally_.rowFinished(index, outcome); }
   // No question in a terminal: --no-trash is the answer given beforehand.
@@ -100,10 +119,9 @@ class ConsoleFrontEnd : public RunFrontEnd {
   void runEnded(const RunReport& report) override;
 
  private:
-  const FileListModel& list_;
-  QString outputFolder_;
+  const std::vector<ListedSource>& sources_;
+  const BatchOptions& options_;
   BatchTally& tally_;
-  bool noTrash_;
   Console* jsonConsole_ = nullptr;
   Clock* clock_ = nullptr;
 };

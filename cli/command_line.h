@@ -13,8 +13,9 @@ class FileSystem;
 struct BatchOptions {
   Operation operation;
   QString outputFolder;
-  // Folders given are scanned for "*." + extension; empty: for every file.
-  QString extension;
+  // Folders given are scanned for "*." + each extension (given without its
+  // dot); none: for every file.
+  QStringList extensions;
   bool dryRun = false;
   // Each failure line also names the procedure and step that failed.
   bool verbose = false;
@@ -30,6 +31,30 @@ struct BatchOptions {
   // Each file's record and the run's counts as JSON lines on standard
   // output.
   bool json = false;
+  // Where outputs go: files found in a folder given keep their path below
+  // that folder (Tree), or all go straight into the output folder (Flat);
+  // InPlace writes each result over its source. Files given one by one go
+  // straight into the output folder.
+  enum class Layout { Tree, Flat, InPlace };
+  Layout layout = Layout::Tree;
+  // Each output keeps its source's name instead of taking ".txt".
+  bool keepExtension = false;
+  // Files that look binary are processed too, instead of being skipped.
+  bool binary = false;
+  // A file of names to process as well ("-": standard input), one a line,
+  // or NUL-separated with nulSeparated; relative names keep their folders
+  // below the output folder, as files found in a folder do.
+  QString filesFrom;
+  // NUL separates the names read from filesFrom, and the fields a dry run
+  // prints.
+  bool nulSeparated = false;
+  // Threads that read and transform files at once; 0: one per core.
+  int jobs = 0;
+  // Standard input transformed to standard output; nothing else is read or
+  // written.
+  bool filter = false;
+  // The current folder, against which the names of filesFrom are taken.
+  QString currentFolder;
 };
 
 // What the command line asks for.

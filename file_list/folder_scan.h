@@ -64,6 +64,10 @@ struct FolderScanContext {
   // system's limit, so its files cannot be listed; the window leaves such
   // folders out without a word.
   std::function<void(const QString& folder)> folderTooDeep = {};
+  // Asked of each sub-folder before it is added (its path ends with "/"):
+  // true leaves it and its whole tree out of the scan. The command line
+  // leaves out its output folder this way; the window scans everything.
+  std::function<bool(const QString& folder)> leftOut = {};
 };
 
 // Appends to the file list every file of folder's tree whose name matches

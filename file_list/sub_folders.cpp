@@ -112,7 +112,9 @@ class SubDirectoryCollector {
     try {
       for (const QString& name : scan_.files.subFolderNames(entry)) {
         if (!scan_.pump.runPendingEvents()) return ScanEnd::WindowClosed;
-        if (IsAdmittedName(name)) sub_.append(entry + name + kPathSeparator);
+        if (!IsAdmittedName(name)) continue;
+        const QString folder = entry + name + kPathSeparator;
+        if (!scan_.leftOut || !scan_.leftOut(folder)) sub_.append(folder);
       }
     } catch (const Failure& failure) {
       dropIfLost(entry, failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace quillorn {
@@ -22,6 +23,18 @@ class Console {
   // True when colour on standard output would be welcome: it is a terminal
   // and the user has not asked for no colour (NO_COLOR set and not empty).
   virtual bool outputTakesColour() { return false; }
+
+  // Bytes for standard output exactly as given (a file's content in a
+  // filter).
+  virtual void writeOutBytes(QByteArrayView bytes) = 0;
+  // Reads up to max bytes of standard input into buffer; 0 at its end.
+  // Throws Failure.
+  virtual qint64 readIn(char* buffer, qint64 max) = 0;
+
+  // Writes out whatever is still buffered; false when anything written to
+  // either stream was lost (a full disk, a closed pipe), so that the exit
+  // status can tell.
+  virtual bool finish() { return true; }
 };
 
 // Standard output and standard error of this process.
@@ -31,6 +44,17 @@ class StandardConsole : public Console {
   void writeError(const QString& text) override;
   bool errorIsTerminal() override;
   bool outputTakesColour() override;
+  void writeOutBytes(QByteArrayView bytes) override;
+  qint64 readIn(char* buffer, qint64 max) override;
+  bool finish() override;
+
+ private:
+  bool lost_ = false;
 };
+
+// The whole content of the file at path, read as a stream to its end, so a
+// pipe or a process substitution (/dev/fd/N) is read like a file. Throws
+// Failure.
+QByteArray ReadWholeStream(const QString& path);
 
 }  // namespace quillorn

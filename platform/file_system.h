@@ -169,6 +169,13 @@ class FileSystem {
     return nullptr;
   }
 
+  // Makes the folders that the relative path below names inside folder, one
+  // level at a time, where they are missing, as mkdir -p would, but follows
+  // no link below folder: a link where one of them goes fails with
+  // LinkNotFollowed. folder itself is walked as an output's folder is.
+  // Throws Failure.
+  virtual void makeFoldersBelow(const QString& folder, const QString& below) = 0;
+
   // What the path is. Throws Failure when the path cannot be examined.
   virtual PathKind pathKind(const QString& path) = 0;
 

@@ -24,6 +24,10 @@ std::unique_ptr<OutputStream> FileSystemWrapper::openOutput(const QString& path,
   return target_.openOutput(path, source);
 }
 
+void FileSystemWrapper::makeFoldersBelow(const QString& folder, const QString& below) {
+  target_.makeFoldersBelow(folder, below);
+}
+
 PathKind FileSystemWrapper::pathKind(const QString& path) { return target_.pathKind(path); }
 
 QStringList FileSystemWrapper::subFolderNames(const QString& folder) {

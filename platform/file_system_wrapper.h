@@ -18,6 +18,7 @@ class FileSystemWrapper : public FileSystem {
   std::unique_ptr<SourceStream> openSource(const QString& path) override;
   std::unique_ptr<OutputStream> openOutput(const QString& path,
                                            SourcePermissions source = std::nullopt) override;
+  void makeFoldersBelow(const QString& folder, const QString& below) override;
   PathKind pathKind(const QString& path) override;
   QStringList subFolderNames(const QString& folder) override;
   QList<ListedFile> regularFilesMatching(const QString& folder, const QString& pattern) override;

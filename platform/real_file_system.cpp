@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/file_source.h"
+#include "platform/folders_below.h"
 #include "platform/old_version.h"
 #include "platform/stat_status.h"
 #include "platform/temporary_file.h"
@@ -124,6 +125,10 @@ WriteOutcome LinuxFileSystem::writeWholeFile(const QString& path, QByteArrayView
   return inOutputFolder([&] {
     return WriteFileAtomically(findOutput(path), bytes, source, oldVersionRule_, &runOutputs_);
   });
+}
+
+void LinuxFileSystem::makeFoldersBelow(const QString& folder, const QString& below) {
+  MakeFoldersBelow(NativePath(folder), NativePath(below));
 }
 
 std::unique_ptr<SourceStream> LinuxFileSystem::openSource(const QString& path) {

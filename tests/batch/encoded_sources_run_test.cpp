@@ -139,7 +139,8 @@ TEST_P(EncodedSourcesRunTest, ADryRunCountsThePlacesItChanges) {
   testing::RecordingConsole console;
   const BatchOptions options{GetParam().operation, out.path(), {}, true, false, {source}};
   EXPECT_EQ(RunBatchMode(options, files, pump, console), kExitAllWritten);
-  EXPECT_EQ(console.out, out.file("source.txt") + "\t" + QString::number(GetParam().places) + "\n");
+  EXPECT_EQ(console.out, source + "\t" + out.file("source.txt") + "\t" +
+                             QString::number(GetParam().places) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, EncodedSourcesRunTest, ::testing::ValuesIn(kCases),

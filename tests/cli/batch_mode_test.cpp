@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <cstdlib>
 
 #include "batch/batch_steps.h"
@@ -62,7 +63,7 @@ class BatchModeTest : public ::testing::Test {
 
   int run(const Operation& operation, const QStringList& paths, const QString& extension = {},
           bool dry = false, bool verbose = false) {
-    const BatchOptions options{operation, out.path(), extension, dry, verbose, paths};
+    const BatchOptions options{operation, out.path(), extension.isEmpty() ? QStringList() : QStringList{extension}, dry, verbose, paths};
     return RunBatchMode(options, files, pump, console);
   }
 
@@ -77,11 +78,13 @@ class BatchModeTest : public ::testing::Test {
   RecordingConsole console;
 };
 
+// A file found in a folder keeps its place below that folder; a file
+// given by name goes straight into the output folder.
 TEST_F(BatchModeTest, FoldersAreScannedForTheExtensionAndFilesTakenAsGiven) {
   EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.file("logs/"), notes}, "log"), kExitAllWritten);
-  EXPECT_EQ(outputs(), QStringList({"a.txt", "b.txt", "notes.txt"}));
+  EXPECT_EQ(outputs(), QStringList({"a.txt", "notes.txt"}));
   EXPECT_EQ(output("a.txt"), "> one\n> two\n> ");
-  EXPECT_EQ(output("b.txt"), "> three\r\n> four");
+  EXPECT_EQ(output("deeper/b.txt"), "> three\r\n> four");
   EXPECT_EQ(output("notes.txt"), "> colour, colour");
   EXPECT_EQ(errorLines(), QStringList({"3 written · 0 unchanged · 0 failed · 0 replaced"}));
   EXPECT_TRUE(console.out.isEmpty());
@@ -89,8 +92,9 @@ TEST_F(BatchModeTest, FoldersAreScannedForTheExtensionAndFilesTakenAsGiven) {
 
 TEST_F(BatchModeTest, WithoutExtensionAFolderGivesEveryFile) {
   EXPECT_EQ(run(op::PrependLineBreak{}, {in.path()}), kExitAllWritten);
-  EXPECT_EQ(outputs(), QStringList({"a.txt", "b.txt", "notes.txt"}));
-  EXPECT_EQ(output("b.txt"), "\r\nthree\r\nfour");
+  EXPECT_EQ(outputs(), QStringList({"notes.txt"}));
+  EXPECT_EQ(output("logs/a.txt"), "\none\ntwo\n");
+  EXPECT_EQ(output("logs/deeper/b.txt"), "\r\nthree\r\nfour");
 }
 
 // Each operation reaches the run with the command line's texts in their
@@ -166,14 +170,14 @@ TEST_F(BatchModeTest, ADryRunWritesNothingAndPrintsOutputPathsAndCounts) {
   EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.file("logs"), notes}, "log", true),
             kExitAllWritten);
   EXPECT_TRUE(outputs().isEmpty());
-  EXPECT_EQ(console.out, folder + "/a.txt\t3\n" + folder + "/b.txt\t2\n" + folder +
-                             "/notes.txt\t1\n");
+  EXPECT_EQ(console.out, a + "\t" + folder + "/a.txt\t3\n" + b + "\t" + folder +
+                             "/deeper/b.txt\t2\n" + notes + "\t" + folder + "/notes.txt\t1\n");
   EXPECT_EQ(errorLines(), QStringList({"3 would be written, 0 failed"}));
 
   console = RecordingConsole();
   EXPECT_EQ(run(op::FindAndReplace{"colour", "color"}, {notes, in.file("gone.md")}, {}, true),
             kExitSomeFailed);
-  EXPECT_EQ(console.out, folder + "/notes.txt\t2\n");
+  EXPECT_EQ(console.out, notes + "\t" + folder + "/notes.txt\t2\n");
   EXPECT_TRUE(outputs().isEmpty());
 }
 
@@ -239,15 +243,18 @@ TEST_F(BatchModeTest, ADryRunReportsAReadFailureAtTheStepTheRunWould) {
                                        "0 would be written, 1 failed"}));
 }
 
-TEST_F(BatchModeTest, AFolderWithNothingToProcessSaysSo) {
-  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "doc"), kExitAllWritten);
-  EXPECT_EQ(errorLines(), QStringList({"quillorn: no files to process", "0 written · 0 unchanged · 0 failed · 0 replaced"}));
+// Finding nothing is no success: a script must not take it for one.
+TEST_F(BatchModeTest, AFolderWithNothingToProcessSaysSoAndFails) {
+  EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "doc"), kExitSomeFailed);
+  EXPECT_EQ(errorLines(), QStringList({"quillorn: no file found (folders were scanned for *.doc)",
+                                       "0 written · 0 unchanged · 0 failed · 0 replaced"}));
 }
 
 TEST_F(BatchModeTest, AScanFailureNamesTheFileAndCountsAsFailed) {
   files.badPath = a;
   EXPECT_EQ(run(op::AddToLineStarts{"> "}, {in.path()}, "log", false, true), kExitSomeFailed);
-  EXPECT_EQ(outputs(), QStringList({"b.txt"}));
+  EXPECT_EQ(output("logs/deeper/b.txt"), "> three\r\n> four");
+  EXPECT_FALSE(QFile::exists(out.file("logs/a.txt")));
   EXPECT_EQ(errorLines(), QStringList({"quillorn: " + a + ": Device I/O error (in " +
                                            add_folder_step::kProcedure + " at step 134)",
                                        "1 written · 0 unchanged · 1 failed · 0 replaced"}));
@@ -280,7 +287,7 @@ TEST_F(BatchModeTest, AFolderTooDeepToScanIsReportedAndCountsAsFailed) {
   ASSERT_EQ(lines.size(), 3) << console.error.toStdString();
   EXPECT_TRUE(lines[0].startsWith("quillorn: " + deep + "/"));
   EXPECT_TRUE(lines[0].endsWith(": path too long to scan; the files below it are left out"));
-  EXPECT_EQ(lines[1], "quillorn: no files to process");
+  EXPECT_EQ(lines[1], "quillorn: no file found (folders were scanned for *.log)");
   EXPECT_EQ(lines[2], "0 written · 0 unchanged · 1 failed · 0 replaced");
   // The tree is too deep for Qt to remove by path.
   ASSERT_EQ(std::system(("rm -rf '" + deep + "'").toLocal8Bit().constData()), 0);

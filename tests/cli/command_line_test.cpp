@@ -124,15 +124,74 @@ TEST_F(CommandLineTest, BatchFormTakesFolderExtensionDryRunAndPathsAbsolute) {
              "--extension", "log", "--dry-run", "plain.txt", "/abs/logs/"});
   ASSERT_EQ(command.mode, Mode::Batch) << command.error.toStdString();
   EXPECT_EQ(command.batch.outputFolder, at("out"));
-  EXPECT_EQ(command.batch.extension, QStringLiteral("log"));
+  EXPECT_EQ(command.batch.extensions, QStringList({"log"}));
   EXPECT_TRUE(command.batch.dryRun);
   EXPECT_EQ(command.batch.paths, QStringList({at("plain.txt"), "/abs/logs/"}));
 
   const CommandLine plain = parse({"--batch", "--operation", "first-line-break", "--output",
                                    at("out"), "plain.txt"});
   ASSERT_EQ(plain.mode, Mode::Batch) << plain.error.toStdString();
-  EXPECT_EQ(plain.batch.extension, QString());
+  EXPECT_EQ(plain.batch.extensions, QStringList());
   EXPECT_FALSE(plain.batch.dryRun);
+}
+
+// The short options, the layouts and the file lists, each as a script
+// would write it.
+TEST_F(CommandLineTest, ShortOptionsLayoutsAndFileListsParse) {
+  using Layout = BatchOptions::Layout;
+  const QStringList op = {"--batch", "--operation", "line-end", "--text", ";"};
+  struct Case {
+    QStringList arguments;
+    QStringList extensions;
+    Layout layout;
+    bool keepExtension;
+    QString filesFrom;
+    int jobs;
+  };
+  const Case cases[] = {
+      {{"-o", "out", "-e", "log", "plain.txt"}, {"log"}, Layout::Tree, false, "", 0},
+      {{"-oout", "-e.log", "-e", "md", "--extension=.c", "plain.txt"},
+       {"log", "md", "c"}, Layout::Tree, false, "", 0},
+      {{"--output=out", "--flat", "--keep-extension", "-j", "3", "plain.txt"},
+       {}, Layout::Flat, true, "", 3},
+      {{"--in-place", "-j1", "plain.txt"}, {}, Layout::InPlace, true, "", 1},
+      {{"-o", "out", "--files-from", "-", "-0"}, {}, Layout::Tree, false, "-", 0},
+      {{"-o", "out", "--files-from=list", "plain.txt"}, {}, Layout::Tree, false, "list", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    const CommandLine command = parse(op + c.arguments);
+    ASSERT_EQ(command.mode, Mode::Batch) << command.error.toStdString();
+    EXPECT_EQ(command.batch.extensions, c.extensions);
+    EXPECT_EQ(command.batch.layout, c.layout);
+    EXPECT_EQ(command.batch.keepExtension, c.keepExtension);
+    EXPECT_EQ(command.batch.filesFrom,
+              c.filesFrom.isEmpty() || c.filesFrom == "-" ? c.filesFrom : at(c.filesFrom));
+    EXPECT_EQ(command.batch.jobs, c.jobs);
+    EXPECT_EQ(command.batch.outputFolder, c.layout == Layout::InPlace ? QString() : at("out"));
+    EXPECT_FALSE(command.batch.filter);
+  }
+  const CommandLine dry = parse(op + QStringList{"-n", "-0", "-o", "out", "plain.txt"});
+  ASSERT_EQ(dry.mode, Mode::Batch) << dry.error.toStdString();
+  EXPECT_TRUE(dry.batch.dryRun);
+  EXPECT_TRUE(dry.batch.nulSeparated);
+
+  // "-" alone: a filter, which needs no output folder.
+  const CommandLine filter = parse(op + QStringList{"-"});
+  ASSERT_EQ(filter.mode, Mode::Batch) << filter.error.toStdString();
+  EXPECT_TRUE(filter.batch.filter);
+
+  // A value that merely begins with "-" is a value; one that is an option
+  // is taken as the value only when joined with "=".
+  const CommandLine dashes = parse({"--batch", "--operation", "line-start", "--text", "- ", "-o",
+                                    "out", "plain.txt"});
+  ASSERT_EQ(dashes.mode, Mode::Batch) << dashes.error.toStdString();
+  EXPECT_EQ(FieldsOf(dashes.batch.operation)[1], "- ");
+  const CommandLine joined = parse({"--batch", "--operation", "replace", "--find", "x",
+                                    "--replace-with=--dry-run", "-o", "out", "plain.txt"});
+  ASSERT_EQ(joined.mode, Mode::Batch) << joined.error.toStdString();
+  EXPECT_EQ(FieldsOf(joined.batch.operation)[2], "--dry-run");
+  EXPECT_FALSE(joined.batch.dryRun);
 }
 
 TEST_F(CommandLineTest, DiffComesWithDryRunAndColourAsAsked) {
@@ -200,6 +259,24 @@ TEST_F(CommandLineTest, UsageErrorsAreOneLineNamingTheOptionAtFault) {
       {line_start + QStringList{"--output", "out", "--dry-run", "--diff", "x", "--color"},
        "--color"},
       {{""}, "PATH"},
+      // A forgotten value: the next option is not taken for it.
+      {{"--batch", "--operation", "replace", "--find", "x", "--replace-with", "--dry-run", "-o",
+        "out", "plain.txt"},
+       "--replace-with=--dry-run"},
+      {line_start + QStringList{"-o", "-n", "plain.txt"}, "'-n' is an option"},
+      {{"--batch", "--operation", "--text", "x"}, "--operation"},
+      {line_start + QStringList{"-e", ".", "-o", "out", "x"}, "--extension is empty"},
+      {line_start + QStringList{"-e", "a/b", "-o", "out", "x"}, "--extension"},
+      {line_start + QStringList{"--in-place", "-o", "out", "x"}, "--output"},
+      {line_start + QStringList{"--in-place", "--flat", "x"}, "--flat"},
+      {line_start + QStringList{"-o", "out", "-j", "0", "x"}, "--jobs"},
+      {line_start + QStringList{"-o", "out", "-j", "many", "x"}, "'many'"},
+      {line_start + QStringList{"-o", "out", "-0", "x"}, "-0"},
+      {line_start + QStringList{"-o", "out", "--files-from", ""}, "--files-from"},
+      {line_start + QStringList{"-", "plain.txt"}, "'-'"},
+      {line_start + QStringList{"-o", "out", "-"}, "--output"},
+      {line_start + QStringList{"--dry-run", "-"}, "--dry-run"},
+      {{"--flat", "plain.txt"}, "--batch"},
   };
   for (const Case& c : cases) {
     const CommandLine command = parse(c.arguments);
@@ -208,6 +285,8 @@ TEST_F(CommandLineTest, UsageErrorsAreOneLineNamingTheOptionAtFault) {
     EXPECT_TRUE(command.error.startsWith(QStringLiteral("quillorn: ")));
     EXPECT_TRUE(command.error.contains(c.named)) << command.error.toStdString();
     EXPECT_FALSE(command.error.contains(u'\n')) << command.error.toStdString();
+    EXPECT_TRUE(command.error.endsWith(QStringLiteral("Try 'quillorn --help'")))
+        << command.error.toStdString();
   }
 }
 

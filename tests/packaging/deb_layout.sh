@@ -155,7 +155,8 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" >"$scratch/man.txt" 2>"
 [ -s "$scratch/man.warnings" ] && { cat "$scratch/man.warnings"; fail "man --warnings reports the above"; }
 for covered in --help --version --batch --operation --output --text --find --replace-with \
                --extension --dry-run line-start line-end before after first-line \
-               first-line-break replace "EXIT STATUS"; do
+               first-line-break replace --in-place --flat --keep-extension --binary \
+               --files-from --null --jobs "EXIT STATUS"; do
   grep -qF -- "$covered" "$scratch/man.txt" || fail "the manual page does not mention $covered"
 done
 zcat "$root/usr/share/doc/quillorn/changelog.gz" | sed -n 1p | grep -q '^quillorn (0\.1\.0) ' ||
