@@ -1,6 +1,7 @@
 #include "file_list/file_list_model.h"
 
 #include <QMetaObject>
+#include <utility>
 
 #include "platform/failure.h"
 
@@ -51,6 +52,44 @@ void FileListModel::removeAt(int index) {
   endRemoveRows();
 }
 
+void FileListModel::removeRows(const std::vector<int>& ascending) {
+  for (int index : ascending) checkIndex(index);
+  announcePendingRows();
+  // Each run of neighbouring rows is removed at once, from the bottom up,
+  // so the rows above keep their numbers. Past a few runs one pass over the
+  // list costs less than a pass per run; the views then start anew.
+  std::vector<std::pair<int, int>> runs;  // first and last row of each run
+  for (int index : ascending) {
+    if (!runs.empty() && runs.back().second + 1 == index)
+      runs.back().second = index;
+    else
+      runs.emplace_back(index, index);
+  }
+  constexpr size_t kRunsRemovedOneByOne = 64;
+  if (runs.size() <= kRunsRemovedOneByOne) {
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+      beginRemoveRows(QModelIndex(), run->first - 1, run->second - 1);
+      rows_.erase(rows_.begin() + (run->first - 1), rows_.begin() + run->second);
+      announced_ = count();
+      endRemoveRows();
+    }
+    return;
+  }
+  beginResetModel();
+  std::vector<QString> kept;
+  kept.reserve(rows_.size() - ascending.size());
+  size_t next = 0;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    if (next < ascending.size() && size_t(ascending[next]) == i + 1)
+      ++next;
+    else
+      kept.push_back(std::move(rows_[i]));
+  }
+  rows_ = std::move(kept);
+  announced_ = count();
+  endResetModel();
+}
+
 void FileListModel::clear() {
   beginResetModel();
   rows_.clear();
@@ -69,7 +108,9 @@ int FileListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= announced_ || role != Qt::DisplayRole) return {};
+  // The view may shorten a long path; its tool tip shows it whole.
+  const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
+  if (!index.isValid() || index.row() >= announced_ || !text) return {};
   return rows_[size_t(index.row())];
 }
 

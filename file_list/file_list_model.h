@@ -25,6 +25,8 @@ class FileListModel : public QAbstractListModel {
   void setTextAt(int index, const QString& text);
   void append(const QString& text);
   void removeAt(int index);
+  // Removes the rows given (each from 1 to count, ascending, no repeats).
+  void removeRows(const std::vector<int>& ascending);
   void clear();
   bool contains(const QString& text) const;
 

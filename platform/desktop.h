@@ -15,6 +15,11 @@ class Desktop {
   // wait and ignores the outcome.
   virtual void openUrl(const QUrl& url) = 0;
 
+  // Opens a folder in the user's file manager. False when that is known to
+  // have failed (no program to open folders with, or it gave up); true when
+  // it opened, or is still at work after a short wait.
+  virtual bool openFolder(const QString& folder) = 0;
+
   // The user's desktop and home folders; empty when unknown.
   virtual QString desktopFolder() = 0;
   virtual QString homeFolder() = 0;

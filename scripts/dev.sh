@@ -25,14 +25,15 @@ run_packages=(
 # needs `file`, man-db validates the manual page, lintian the package); and
 # bindfs, acl and attr for the writes through a FUSE mount and the ACLs and
 # extended attributes an output keeps; sd, a peer the benchmark measures the
-# command line against (the others are in every Debian).
+# command line against (the others are in every Debian); adwaita-qt6, a dark
+# desktop style the window must stay readable under.
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils python3
   dbus-daemon at-spi2-core python3-pyatspi libglib2.0-bin
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream man-db lintian
-  bindfs acl attr sd
+  bindfs acl attr sd adwaita-qt6
 )
 
 say() { echo "dev.sh: $*" >&2; }

@@ -1,7 +1,6 @@
 #include "shell/sample_files.h"
 
 #include <QStringList>
-#include <QUrl>
 
 #include "file_list/file_list_model.h"
 #include "file_list/folder_files.h"
@@ -37,6 +36,13 @@ QString SampleFolderWithSeparator(const QString& program_folder) {
   return SampleFolder(program_folder) + kPathSeparator;
 }
 
+QString SampleFolderNotOpenedMessage(const QString& folder) {
+  return QStringLiteral(
+             "The folder of the sample files could not be opened: no file manager opened "
+             "it.\n\nThe sample files are in:\n%1")
+      .arg(folder);
+}
+
 bool IsInFileList(const FileListModel& list, const QString& text) {
   return list.contains(text);
 }
@@ -66,9 +72,11 @@ bool LoadSampleFiles(Platform& platform, FileListModel& list) {
       platform.dialogs.showMessage(kOpenSampleFolderQuestion, ApplicationTitle(),
                                    MessageButtons::YesNo, MessageIcon::None);
   if (platform.pump.windowClosed()) return false;
-  if (answer == MessageAnswer::Yes)
-    platform.desktop.openUrl(
-        QUrl::fromLocalFile(SampleFolderWithSeparator(platform.programFolder)));
+  if (answer != MessageAnswer::Yes) return true;
+  const QString folder = SampleFolderWithSeparator(platform.programFolder);
+  if (!platform.desktop.openFolder(folder))
+    platform.dialogs.showMessage(SampleFolderNotOpenedMessage(folder), ApplicationTitle(),
+                                 MessageButtons::Ok, MessageIcon::None);
   return true;
 }
 

@@ -34,6 +34,10 @@ inline const QString kOpenSampleFolderQuestion = QStringLiteral(
 QString SampleFolder(const QString& program_folder);
 QString SampleFolderWithSeparator(const QString& program_folder);
 
+// The message shown when the sample folder could not be opened: it says so
+// and names the folder, so the user can go there another way.
+QString SampleFolderNotOpenedMessage(const QString& folder);
+
 // True when some row of list has exactly text, letter case counting.
 bool IsInFileList(const FileListModel& list, const QString& text);
 
@@ -45,7 +49,8 @@ bool IsInFileList(const FileListModel& list, const QString& text);
 
 // Appends every recorded sample path that still exists and is not listed
 // yet, in the recorded order, then asks whether to open the sample folder
-// and opens it on Yes. Failures are thrown; rows added before stay.
+// and opens it on Yes; where it cannot be opened, a message says so and
+// names it. Failures are thrown; rows added before stay.
 [[nodiscard]] bool LoadSampleFiles(Platform& platform, FileListModel& list);
 
 }  // namespace quillorn

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/combo_box_accessible.h"
+#include "ui/frame_accessible.h"
 
 namespace quillorn {
 namespace {
@@ -17,7 +18,12 @@ void Name(QWidget& window, const char* objectName, const QString& name) {
 }  // namespace
 
 void SetAccessibleNames(QWidget& window) {
+  AnnounceAsFrame(window);
   Name(window, "ListView1", QStringLiteral("Text File(s)"));
+  // The list's instructions are read out with it, not only shown when the
+  // pointer rests on it.
+  if (auto* list = window.findChild<QWidget*>(QStringLiteral("ListView1")))
+    list->setAccessibleDescription(list->toolTip());
   Name(window, "ProgressBar1", QStringLiteral("Progress"));
   Name(window, "PushButton5", QStringLiteral("Choose output folder"));
   auto* selector = window.findChild<QComboBox*>(QStringLiteral("Combo1"));

@@ -9,8 +9,9 @@ namespace quillorn {
 // readers announce: the file list "Text File(s)", the progress bar
 // "Progress", the "..." button "Choose output folder", and the operation
 // selector the title of its frame, which otherwise would be announced by its
-// current entry. Controls are found by their object names; one that is
-// missing is left out.
+// current entry. The window itself is announced as a frame, and the file
+// list's instructions (its tool tip) are its description. Controls are found
+// by their object names; one that is missing is left out.
 void SetAccessibleNames(QWidget& window);
 
 }  // namespace quillorn

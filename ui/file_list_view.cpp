@@ -7,14 +7,45 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "ui/path_elision.h"
 
 namespace quillorn {
+namespace {
+
+// Paints each path shortened to its cell, keeping the file name whole.
+class PathDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QStyle* style = option->widget ? option->widget->style() : nullptr;
+    if (!style) return;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, option, option->widget);
+    // The style keeps a margin on each side of the text.
+    const int margins =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1);
+    option->text = ElidePath(option->text, option->fontMetrics, text.width() - margins);
+  }
+};
+
+// The column's smallest width when the list is made narrower.
+constexpr int kNarrowestColumn = 80;
+
+}  // namespace
 
 FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);  // rows are laid out in O(1), however many
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setTextElideMode(Qt::ElideMiddle);
+  setItemDelegate(new PathDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragEnabled(false);  // rows are never dragged out of the list
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -36,9 +67,30 @@ int FileListView::rowAt(QPoint position) {
   return index.isValid() ? index.row() + 1 : 0;
 }
 
+std::vector<int> FileListView::selectedRows() const {
+  std::vector<int> rows;
+  if (!selectionModel()) return rows;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void FileListView::selectRows(const std::vector<int>& rows, int current) {
+  QItemSelection selection;
+  for (int row : rows) {
+    const QModelIndex index = model()->index(row - 1, 0);
+    selection.select(index, index);
+  }
+  selectionModel()->setCurrentIndex(model()->index(current - 1, 0), QItemSelectionModel::NoUpdate);
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 int FileListView::selectedRow() {
-  const QModelIndexList selected = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
-  return selected.isEmpty() ? 0 : selected.front().row() + 1;
+  if (!selectionModel()) return 0;
+  const QModelIndex current = selectionModel()->currentIndex();
+  if (current.isValid() && selectionModel()->isRowSelected(current.row())) return current.row() + 1;
+  const std::vector<int> rows = selectedRows();
+  return rows.empty() ? 0 : rows.front();
 }
 
 void FileListView::selectRow(int row) {
@@ -80,6 +132,10 @@ void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void FileListView::keyPressEvent(QKeyEvent* event) {
   emit keyDown(event->key(), event->modifiers());
+  // Alt+Up and Alt+Down move the selected rows (the window's handler does
+  // it); the view's own cursor keys must not move the selection as well.
+  const bool up_or_down = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+  if (up_or_down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) return;
   // Shift+F10 asks for the context menu as the Menu key does; the platform
   // turns only the Menu key into a context-menu event of its own.
   if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
@@ -88,6 +144,21 @@ void FileListView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTreeView::keyPressEvent(event);
+}
+
+void FileListView::setFollowingColumnWidth(int width) {
+  header()->resizeSection(0, width);
+  followedWidth_ = this->width();
+}
+
+void FileListView::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  // Sizes set while the list was hidden arrive in one event with no old
+  // size; the width the column last followed says what changed.
+  if (followedWidth_ < 0 || width() == followedWidth_) return;
+  const int gained = width() - followedWidth_;
+  followedWidth_ = width();
+  header()->resizeSection(0, std::max(kNarrowestColumn, header()->sectionSize(0) + gained));
 }
 
 void FileListView::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,14 +3,18 @@
 #include <QCursor>
 #include <QTreeView>
 #include <optional>
+#include <vector>
 
 #include "file_list/drag_reorder.h"
 
 namespace quillorn {
 
 // The file list's view: one column in report view with a visible header that
-// the user can drag wider than the list. It reports the mouse and key events
-// the window handles, and offers the reordering its row services.
+// the user can drag wider than the list, and that grows and shrinks with the
+// list. A path too long for the column loses the middle of its folders, so
+// its file name stays in sight. Several rows can be selected. It reports the
+// mouse and key events the window handles, and offers the reordering its row
+// services.
 class FileListView : public QTreeView, public ReorderView {
   Q_OBJECT
 
@@ -21,8 +25,20 @@ class FileListView : public QTreeView, public ReorderView {
   void showDragPointer(const std::optional<QCursor>& drag_cursor);
   void showArrowPointer();
 
+  // Sets the column's width; from then on the column takes whatever the
+  // list gains or loses in width, so a larger window shows more of each path
+  // and a column the user dragged wider stays that much wider.
+  void setFollowingColumnWidth(int width);
+
+  // Every selected row, from the top, numbered from 1.
+  std::vector<int> selectedRows() const;
+  // Selects exactly these rows; current becomes the current row.
+  void selectRows(const std::vector<int>& rows, int current);
+
   // ReorderView
   int rowAt(QPoint position) override;
+  // The current row when it is selected (the one clicked last), otherwise
+  // the topmost selected row.
   int selectedRow() override;
   void selectRow(int row) override;
   void ensureRowVisible(int row) override;
@@ -54,6 +70,10 @@ class FileListView : public QTreeView, public ReorderView {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int followedWidth_ = -1;  // the list's width the column's width goes with
 };
 
 }  // namespace quillorn

@@ -34,7 +34,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   new PointerRules(*this);
   connectHandlers();
   onLoad();
-  centreOnScreen();
+  placeOnScreen();
 }
 
 // The application-wide focus signal would otherwise still reach this window

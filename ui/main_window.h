@@ -106,11 +106,13 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void createControls();
   void createListMenu();
-  void centreOnScreen();
+  void placeControls();
+  void placeOnScreen();
   void connectHandlers();
   void applyPointer();
   bool isBusy() const { return pointer_ == WindowPointer::Busy; }

@@ -4,6 +4,7 @@
 // files).
 
 #include <QDragMoveEvent>
+#include <algorithm>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -32,8 +33,24 @@ void MainWindow::onListDoubleClicked() {
   RemoveSelectedRow(*fileList_, fileListView_->selectedRow(), isBusy());
 }
 
-void MainWindow::onListKeyPressed(int key, Qt::KeyboardModifiers) {
-  if (key == Qt::Key_Delete) RemoveSelectedRow(*fileList_, fileListView_->selectedRow(), isBusy());
+// Delete removes every selected row, whatever modifier is held; Alt+Up and
+// Alt+Down move them, and they stay selected.
+void MainWindow::onListKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+  if (key == Qt::Key_Delete) {
+    RemoveRows(*fileList_, fileListView_->selectedRows(), isBusy());
+    return;
+  }
+  const bool up = key == Qt::Key_Up, down = key == Qt::Key_Down;
+  if (!(up || down) || (modifiers & ~Qt::KeypadModifier) != Qt::AltModifier) return;
+  const std::vector<int> rows = fileListView_->selectedRows();
+  const int current = fileListView_->selectedRow();
+  const std::vector<int> moved =
+      MoveRows(*fileList_, rows, up ? MoveDirection::Up : MoveDirection::Down, isBusy());
+  if (moved.empty()) return;
+  const auto place = std::find(rows.begin(), rows.end(), current) - rows.begin();
+  const int moved_current = moved[size_t(place) < moved.size() ? size_t(place) : 0];
+  fileListView_->selectRows(moved, moved_current);
+  fileListView_->ensureRowVisible(moved_current);
 }
 
 void MainWindow::onListMousePressed() { dragReorder_->mouseDown(); }

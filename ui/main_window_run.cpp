@@ -9,7 +9,9 @@
 #include "batch/undo_command.h"
 #include "batch/window_batch_run.h"
 #include "file_list/file_list_model.h"
+#include "platform/desktop.h"
 #include "platform/event_pump.h"
+#include "platform/home_prefix.h"
 #include "platform/journal_files.h"
 #include "platform/platform.h"
 #include "ui/main_window.h"
@@ -22,7 +24,11 @@ MainWindowRunView::MainWindowRunView(MainWindow& form)
 
 int MainWindowRunView::fileCount() { return form_.fileList().count(); }
 QString MainWindowRunView::fileAt(int index) { return form_.fileList().textAt(index); }
-QString MainWindowRunView::outputFolderText() { return form_.outputFolderField()->text(); }
+// A leading "~" in the field is the user's home, as in a shell; the field
+// and the stored setting keep what was typed.
+QString MainWindowRunView::outputFolderText() {
+  return ExpandHomePrefix(form_.outputFolderField()->text(), form_.platform().desktop.homeFolder());
+}
 QString MainWindowRunView::operationText() { return form_.operationSelector()->currentText(); }
 bool MainWindowRunView::sameChangeForAllFiles() { return form_.sameChangeOption()->isChecked(); }
 bool MainWindowRunView::askForEachFile() { return form_.eachFileOption()->isChecked(); }

@@ -1,5 +1,6 @@
 #include "ui/progress_bar.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,7 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
   QProgressBar::setValue(0);
   setTextVisible(true);
   setAlignment(Qt::AlignCenter);
+  setAccessibleDescription(text_);
 }
 
 void ProgressBar::setValue(double percent) {
@@ -21,6 +23,12 @@ void ProgressBar::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   update();
+  // Assistive technology reads the file at hand as the bar's description;
+  // the run sets the text at most once a frame, so it is told no oftener.
+  // Qt records a new description without telling anyone; the event is ours.
+  setAccessibleDescription(text_);
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace quillorn

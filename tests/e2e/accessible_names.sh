@@ -48,6 +48,7 @@ PY
 
 # Each expected name with the roles it may have; roles are AT-SPI's names.
 expected=(
+  "Quillorn|frame"
   "Text File(s)|tree|tree table|table|list"
   "Progress|progress bar"
   "Choose output folder|push button|button"
@@ -70,5 +71,5 @@ if ! poll all_named; then
   sed 's/^/  at-spi: /' "$runtime/atspi.log" 2>/dev/null | tail -5
   fail "not every control carries its accessible name (expected: ${expected[*]})"
 fi
-echo "PASS: the file list, progress bar, \"...\" button and operation selector are named; window class \"$wm_class\""
+echo "PASS: the window is a frame; the file list, progress bar, \"...\" button and operation selector are named; window class \"$wm_class\""
 exit 0

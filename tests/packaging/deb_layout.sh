@@ -26,7 +26,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 die() { echo "FAIL: $*"; exit 1; }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli man lintian readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate update-desktop-database gio \
+            appstreamcli man lintian readelf; do
   command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 [ -f "$build/CPackConfig.cmake" ] || die "$build holds no CPackConfig.cmake"
@@ -123,7 +124,10 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 # running window to this entry through it (and through the entry's id, which
 # the program announces as its desktop file name).
 [ "$(entry StartupWMClass)" = quillorn ] || fail "StartupWMClass is '$(entry StartupWMClass)'"
-[[ ";$(entry MimeType)" == *";text/plain;"* ]] || fail "MimeType lacks text/plain"
+# A type the entry claims makes it a candidate for that type's default, and
+# with no default chosen the desktop takes the first candidate by name: the
+# entry claims none, so installing never takes a type from another program.
+[ -z "$(entry MimeType)" ] || fail "the entry claims the types '$(entry MimeType)'"
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon is '$(entry Icon)'"
 [[ ";$(entry Categories)" == *";Utility;"* ]] || fail "Categories lack Utility"
 [[ ";$(entry Categories)" == *";TextTools;"* ]] || fail "Categories lack TextTools"
@@ -140,6 +144,32 @@ while read -r severity _ tag rest; do
 done < <(grep -E '^[EWI]: ' "$scratch/appstream.log")
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the desktop entry"
+
+# --- Installing never makes Quillorn a default application --------------------
+# The installed entry beside one other program for plain text, in a folder of
+# applications of their own, indexed as Debian's trigger indexes
+# /usr/share/applications: the other program stays the default. Its name
+# sorts after Quillorn's, where a claimed type would have put Quillorn first.
+mime_home=$scratch/mime-home
+mkdir -p "$mime_home/share/applications" "$mime_home/config" "$mime_home/data"
+cp "$desktop" "$mime_home/share/applications/"
+cat >"$mime_home/share/applications/plain-editor.desktop" <<'ENTRY'
+[Desktop Entry]
+Type=Application
+Name=Plain Editor
+Exec=true %F
+MimeType=text/plain;
+ENTRY
+update-desktop-database "$mime_home/share/applications" ||
+  fail "update-desktop-database cannot index the applications"
+gio_mime() {
+  env -i HOME="$mime_home" XDG_CONFIG_HOME="$mime_home/config" XDG_DATA_HOME="$mime_home/data"     XDG_DATA_DIRS="$mime_home/share" PATH="$root/usr/bin:/usr/bin:/bin" gio mime "$@"
+}
+# gio considers only programs it finds on the PATH: the package's
+# usr/bin/quillorn is there.
+default_text=$(gio_mime text/plain 2>&1 | sed -n 's/^Default application for .*: //p')
+[ "$default_text" = plain-editor.desktop ] ||
+  fail "after installing, the default application for text/plain is '$default_text', not the other program's"
 
 # --- Manual page and changelog ------------------------------------------------
 # Both gzip-compressed without a name or time stamp, as Debian keeps them.

@@ -95,14 +95,14 @@ TEST_F(SampleFilesTest, TheQuestionIsAskedEveryTimeAlsoWithoutARecord) {
     EXPECT_EQ(shown.buttons, MessageButtons::YesNo);
     EXPECT_EQ(shown.icon, MessageIcon::None);
   }
-  EXPECT_TRUE(t.desktop.opened.empty());
+  EXPECT_TRUE(t.desktop.openedFolders.empty());
 }
 
 TEST_F(SampleFilesTest, YesOpensTheSampleFolderBesideTheProgram) {
   t.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
   load();
-  EXPECT_EQ(t.desktop.opened,
-            std::vector<QUrl>{QUrl::fromLocalFile(platform.programFolder + "/Samples/")});
+  EXPECT_EQ(t.desktop.openedFolders,
+            std::vector<QString>{platform.programFolder + "/Samples/"});
 }
 
 TEST_F(SampleFilesTest, ClosingTheWindowWhileUnscramblingStopsTheLoad) {

@@ -54,6 +54,25 @@ TEST_F(AccessibleNamesTest, OperationSelectorKeepsTheFrameNameWhateverEntryIsCho
   }
 }
 
+TEST_F(AccessibleNamesTest, TheWindowIsAFrameNamedByItsCaption) {
+  createForm();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Quillorn");
+  // Its controls are still its children.
+  EXPECT_GE(window->indexOfChild(QAccessible::queryAccessibleInterface(control("PushButton2"))), 0);
+}
+
+TEST_F(AccessibleNamesTest, TheListsInstructionsAreItsDescription) {
+  createForm();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(control("ListView1"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->text(QAccessible::Description),
+            "Drag and drop files here. Double-click item to remove it. Move | line to right and "
+            "out of window to reveal full names.");
+}
+
 TEST_F(AccessibleNamesTest, CaptionedControlsKeepTheirCaptionAsName) {
   createForm();
   EXPECT_EQ(AccessibleName(control("PushButton2")), "Start Adding Text To All Files");

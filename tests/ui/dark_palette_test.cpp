@@ -1,6 +1,6 @@
 // The window on a desktop with a dark palette (as qt6ct's "darker" scheme
-// sets it): where the window paints its designed white, its captions must be
-// the designed black; dialogs keep the desktop's colours.
+// sets it): the window paints its designed white with the designed black on
+// it, fields included; dialogs keep the desktop's colours.
 
 #include <QApplication>
 #include <QDialog>
@@ -115,14 +115,14 @@ TEST_F(DarkPaletteTest, CaptionsArePaintedDark) {
     EXPECT_GT(DarkPixels(painted(name)), 0) << name << " shows no dark caption";
 }
 
-// Fields paint their own background; they keep the desktop's pair, so their
-// text stays readable on it.
-TEST_F(DarkPaletteTest, FieldsKeepTheDesktopColours) {
+// Fields are part of the one designed look: white with black text, so the
+// window is never half white and half dark.
+TEST_F(DarkPaletteTest, FieldsAreWhiteWithBlackText) {
   createForm();
   for (const char* name : {"Text1", "ListView1", "Combo1"}) {
     const QPalette palette = control(name)->palette();
-    EXPECT_EQ(palette.color(QPalette::Base), DarkPalette().color(QPalette::Base)) << name;
-    EXPECT_EQ(palette.color(QPalette::Text), DarkPalette().color(QPalette::Text)) << name;
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white)) << name;
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::black)) << name;
   }
 }
 

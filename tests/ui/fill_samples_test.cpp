@@ -50,15 +50,36 @@ TEST_F(LoadSamplesTest, TheRecordedFilesAreAddedOnceAndTheQuestionAskedEveryTime
   EXPECT_EQ(rows(), QStringList({samplePath("a.txt"), samplePath("b.txt"), samplePath("c.txt")}));
   EXPECT_EQ(questions().size(), 2);
   EXPECT_EQ(test.dialogs.shown.size(), 2u);
-  EXPECT_TRUE(test.desktop.opened.empty());
+  EXPECT_TRUE(test.desktop.openedFolders.empty());
 }
 
 TEST_F(LoadSamplesTest, YesOpensTheSampleFolderOnce) {
   recordSamples({"a.txt"});
   test.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
   form->loadSamplesButton()->click();
-  EXPECT_EQ(test.desktop.opened,
-            std::vector<QUrl>({QUrl::fromLocalFile(platform.programFolder + "/Samples/")}));
+  EXPECT_EQ(test.desktop.openedFolders,
+            std::vector<QString>({platform.programFolder + "/Samples/"}));
+  EXPECT_EQ(questions().size(), 1);  // and no message after it
+  EXPECT_EQ(test.dialogs.shown.size(), 1u);
+}
+
+// With no file manager to open it, the user is told so and where the
+// sample files are, in a plain message after the question.
+TEST_F(LoadSamplesTest, AFolderThatCannotBeOpenedIsNamedInAMessage) {
+  recordSamples({"a.txt"});
+  test.desktop.foldersOpen = false;
+  test.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
+  form->loadSamplesButton()->click();
+  const QString folder = platform.programFolder + "/Samples/";
+  ASSERT_EQ(test.dialogs.shown.size(), 2u);
+  const auto& told = test.dialogs.shown[1];
+  EXPECT_TRUE(told.text.startsWith("The folder of the sample files could not be opened"))
+      << qPrintable(told.text);
+  EXPECT_TRUE(told.text.endsWith("\n" + folder)) << qPrintable(told.text);
+  EXPECT_EQ(told.title, ApplicationTitle());
+  EXPECT_EQ(told.buttons, MessageButtons::Ok);
+  EXPECT_EQ(told.icon, MessageIcon::None);
+  EXPECT_EQ(rows(), QStringList({samplePath("a.txt")}));
 }
 
 TEST_F(LoadSamplesTest, ClosingTheWindowWhileTheRecordIsReadEndsTheCommand) {

@@ -66,11 +66,36 @@ TEST_F(MainWindowLayoutTest, EveryControlOfTheLayoutIsThereUnderItsName) {
     EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << qPrintable(name);
 }
 
-TEST_F(MainWindowLayoutTest, WindowHasAFixedClientAreaAndNoMaximizeButton) {
+TEST_F(MainWindowLayoutTest, WindowOpensAtItsDesignedClientAreaAndCanBeResizedAndMaximized) {
   EXPECT_EQ(form->size(), QSize(536, 460));
-  EXPECT_EQ(form->minimumSize(), form->maximumSize());
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_LT(form->minimumWidth(), 536);
+  EXPECT_LT(form->minimumHeight(), 460);
+  EXPECT_GT(form->maximumWidth(), 4000);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+// At its designed size every control is where the design puts it (in
+// pixels, 15 twips each).
+TEST_F(MainWindowLayoutTest, AtTheDesignedSizeEveryControlIsInItsDesignedPlace) {
+  const struct {
+    const char* name;
+    QRect place;
+  } cases[] = {
+      {"ListView1", {8, 8, 520, 122}},    {"PushButton4", {8, 136, 256, 27}},
+      {"PushButton1", {272, 136, 256, 27}}, {"PushButton7", {8, 170, 256, 27}},
+      {"PushButton3", {272, 170, 256, 27}}, {"Frame1", {8, 202, 520, 53}},
+      {"Combo1", {16, 20, 488, 23}},       {"Frame2", {8, 258, 520, 69}},
+      {"Option1", {16, 20, 249, 15}},      {"Option2", {16, 43, 289, 15}},
+      {"Frame3", {8, 330, 520, 52}},       {"Text1", {16, 20, 436, 23}},
+      {"PushButton5", {456, 20, 48, 23}},  {"PushButton2", {8, 390, 520, 27}},
+      {"ProgressBar1", {8, 424, 520, 27}},
+  };
+  for (const auto& c : cases) {
+    QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr) << c.name;
+    EXPECT_EQ(control->geometry(), c.place) << c.name;
+  }
 }
 
 TEST_F(MainWindowLayoutTest, WindowStartsCentredOnTheScreen) {

@@ -1,9 +1,14 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 
+#include "file_list/file_list_model.h"
 #include "shell/output_folder.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/file_list_view.h"
@@ -143,6 +148,37 @@ TEST_F(OutputFolderTest, FocusSelectsTheWholeText) {
     EXPECT_EQ(form->outputFolderField()->selectionStart(), 0);
     EXPECT_EQ(form->outputFolderField()->selectedText(), "/srv/out/");
   }
+}
+
+}  // namespace
+}  // namespace quillorn::testing
+
+namespace quillorn::testing {
+namespace {
+
+// A run into "~/out" writes into out in the home folder, as a shell would
+// read the path; the field and the stored setting keep what was typed.
+TEST_F(OutputFolderTest, ALeadingTildeInTheFieldIsTheHomeFolder) {
+  const QString home = test.homeFolder.path();
+  ASSERT_TRUE(QDir(home).mkpath("out"));
+  QTemporaryDir sources;
+  QFile source(sources.filePath("notes.md"));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write("one");
+  source.close();
+  form->fileList().append(source.fileName());
+  form->operationSelector()->setCurrentIndex(0);  // at the beginning of each line
+  test.dialogs.inputAnswers.push_back("> ");
+
+  form->outputFolderField()->setText("~/out");
+  form->startButton()->click();
+
+  ASSERT_EQ(test.dialogs.messages().value(0), "Done.");
+  QFile output(home + "/out/notes.txt");
+  ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+  EXPECT_EQ(output.readAll(), "> one");
+  EXPECT_EQ(form->outputFolderField()->text(), "~/out");
+  EXPECT_EQ(stored("Output Folder"), "~/out");
 }
 
 }  // namespace

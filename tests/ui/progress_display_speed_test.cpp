@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +82,30 @@ TEST_F(ProgressDisplaySpeedTest, AFileThatTakesAFrameOrMoreIsShownAsItStarts) {
   for (int i = 1; i <= kFiles; ++i)
     EXPECT_EQ(texts_seen_while_reading[i - 1], QStringLiteral("Processing: f%1.doc").arg(i));
   EXPECT_EQ(painted.count(), kFiles + 1);  // every file's value, then the idle 0
+}
+
+// Assistive technology reads the file at hand as the bar's description,
+// which is set with the bar's text: whenever the bar is shown, never per
+// file in between.
+TEST_F(ProgressDisplaySpeedTest, TheBarsDescriptionIsTheFileAtHandWheneverItIsShown) {
+  choose(kLineStarts, false);
+  for (int i = 0; i < kFiles; ++i) test.dialogs.inputAnswers.push_back(QStringLiteral("> "));
+  const auto description = [&] {
+    return QAccessible::queryAccessibleInterface(form->progressBar())
+        ->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(), "Progress Bar");
+  QStringList at_prompts;
+  test.dialogs.onShow = [&](const ShownDialog& shown) {
+    if (shown.kind == ShownDialog::Kind::Input) at_prompts << description();
+  };
+
+  form->startButton()->click();
+
+  ASSERT_EQ(at_prompts.size(), kFiles);
+  for (int i = 1; i <= kFiles; ++i)
+    EXPECT_EQ(at_prompts[i - 1], QStringLiteral("Processing: f%1.doc").arg(i));
+  EXPECT_EQ(description(), "Progress Bar");
 }
 
 TEST_F(ProgressDisplaySpeedTest, EachPromptFindsItsFileOnTheBar) {
