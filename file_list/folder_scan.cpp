@@ -69,13 +69,15 @@ class TreeLister {
                      });
                    }))
       return false;
+    // A listed name holds no separator: a path is as clean as its folder.
+    const bool paths_clean = !folder.endsWith(kPathSeparator) && NormalizePath(folder) == folder;
     for (const ListedFile& file : std::as_const(listed)) {
       // Office and editor lock and backup files.
       if (file.name.startsWith(u'~')) continue;
       QString path;
       if (!statement(line::kFilePath, [&] { path = folder + kPathSeparator + file.name; }))
         return false;
-      const auto append = [&] { appendIfListable(path, file.kind); };
+      const auto append = [&] { appendIfListable(path, file.kind, paths_clean); };
       if (!statement(line::kAppendFile, [&] { NamingPath(path, PathRole::Source, append); }))
         return false;
     }
@@ -87,9 +89,9 @@ class TreeLister {
   // whole path, the bulk of a large scan. Only where it did not is the kind
   // asked for; a file removed since then is skipped, as the regular-file
   // test would have done.
-  void appendIfListable(const QString& path, const std::optional<PathKind>& listed_kind) {
+  void appendIfListable(const QString& path, const std::optional<PathKind>& listed_kind, bool clean) {
     const std::optional<PathKind> kind = listed_kind ? listed_kind : kindUnlessGone(path);
-    if (kind && !IsDotFile(*kind)) scan_.list.append(NormalizePath(path));
+    if (kind && !IsDotFile(*kind)) scan_.list.append(clean ? path : NormalizePath(path));
   }
 
   std::optional<PathKind> kindUnlessGone(const QString& path) {

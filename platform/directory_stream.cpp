@@ -73,10 +73,13 @@ DirectoryStream::FileKind DirectoryStream::fileKindOf(const dirent& entry) const
   return KindOfEntry(entry.d_type, [&] { return statIsRegularFile(entry, 0); });
 }
 
-DirectoryStream::FileKind FileKindOfListed(unsigned char type, const QByteArray& native_path) {
+DirectoryStream::FileKind FileKindOfListed(unsigned char type, const QByteArray& native_folder,
+                                           const char* name) {
+  // The path is put together only for the few entries looked up.
   return KindOfEntry(type, [&] {
     struct stat info {};
-    return ::stat(native_path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+    const QByteArray path = native_folder + '/' + name;
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
   });
 }
 

@@ -54,8 +54,9 @@ class DirectoryStream {
 Failure FolderListingFailure(int error_number);
 
 // The regular-file test for an entry a listing gave with this type, the
-// entry being at native_path: as DirectoryStream::fileKindOf, looked up by
+// entry being name in native_folder: as DirectoryStream::fileKindOf, looked up by
 // path where the type does not tell.
-DirectoryStream::FileKind FileKindOfListed(unsigned char type, const QByteArray& native_path);
+DirectoryStream::FileKind FileKindOfListed(unsigned char type, const QByteArray& native_folder,
+                                           const char* name);
 
 }  // namespace quillorn

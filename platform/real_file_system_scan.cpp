@@ -60,14 +60,14 @@ QStringList LinuxFileSystem::subFolderNames(const QString& folder) {
   if (!directory.isOpen()) throw FolderListingFailure(directory.openError());
   QStringList names;
   // The other entries, for the scan's file listing of this folder to come.
-  std::vector<ListedEntry> others;
+  ListedEntries others;
   while (const dirent* entry = directory.next()) {
     // Links to folders are left out so that a link loop cannot make the
     // scan endless.
     if (directory.isRealDirectory(*entry))
       names.append(PathFromNative(entry->d_name));
     else
-      others.push_back({QByteArray(entry->d_name), entry->d_type});
+      others.add(entry->d_name, entry->d_type);
   }
   recentListings_.keep(ListingKey(native), std::move(others));
   SortNamesForScan(names);
@@ -93,11 +93,13 @@ QList<ListedFile> LinuxFileSystem::regularFilesMatching(const QString& folder,
                                  .link = kind == DirectoryStream::FileKind::LinkToRegularFile,
                                  .regularFile = true};
   };
-  if (std::optional<std::vector<ListedEntry>> listed = recentListings_.take(ListingKey(native))) {
+  if (std::optional<ListedEntries> listed = recentListings_.take(ListingKey(native))) {
     // Listed a moment ago, for its sub-folders.
-    const QByteArray prefix = ListingKey(native) + '/';
-    for (const ListedEntry& entry : *listed)
-      consider(entry.name.constData(), [&] { return FileKindOfListed(entry.type, prefix + entry.name); });
+    const QByteArray listed_folder = ListingKey(native);
+    for (qsizetype i = 0; i < listed->size(); ++i) {
+      const char* name = listed->nameAt(i);
+      consider(name, [&] { return FileKindOfListed(listed->typeAt(i), listed_folder, name); });
+    }
   } else {
     // A folder that cannot be opened has no files to find, as with a
     // directory search that finds nothing.

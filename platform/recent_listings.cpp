@@ -29,33 +29,33 @@ void RecentListings::dropStale(qint64 now_ms) {
       ++it;
       continue;
     }
-    entriesKept_ -= qsizetype(it->entries.size());
+    entriesKept_ -= it->entries.size();
     it = listings_.erase(it);
   }
 }
 
-void RecentListings::keep(const QByteArray& folder, std::vector<ListedEntry> entries) {
+void RecentListings::keep(const QByteArray& folder, ListedEntries entries) {
   const std::lock_guard lock(mutex_);
   const qint64 now = NowMs();
   // What no second pass took is let go of as it goes stale.
-  if (now - lastDropMs_ > kFreshForMs || entriesKept_ + qsizetype(entries.size()) > kMostEntriesKept) {
+  if (now - lastDropMs_ > kFreshForMs || entriesKept_ + entries.size() > kMostEntriesKept) {
     dropStale(now);
     lastDropMs_ = now;
   }
-  if (entriesKept_ + qsizetype(entries.size()) > kMostEntriesKept) return;
+  if (entriesKept_ + entries.size() > kMostEntriesKept) return;
   if (const auto old = listings_.constFind(folder); old != listings_.constEnd())
-    entriesKept_ -= qsizetype(old->entries.size());
-  entriesKept_ += qsizetype(entries.size());
+    entriesKept_ -= old->entries.size();
+  entriesKept_ += entries.size();
   listings_.insert(folder, Listing{now, std::move(entries)});
 }
 
-std::optional<std::vector<ListedEntry>> RecentListings::take(const QByteArray& folder) {
+std::optional<ListedEntries> RecentListings::take(const QByteArray& folder) {
   const std::lock_guard lock(mutex_);
   const auto it = listings_.find(folder);
   if (it == listings_.end()) return std::nullopt;
   Listing listing = std::move(*it);
   listings_.erase(it);
-  entriesKept_ -= qsizetype(listing.entries.size());
+  entriesKept_ -= listing.entries.size();
   if (NowMs() - listing.madeMs > kFreshForMs) return std::nullopt;
   return std::move(listing.entries);
 }

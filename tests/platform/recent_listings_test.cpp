@@ -11,13 +11,17 @@ namespace {
 
 TEST(RecentListingsTest, HandsAListingOutOnceForTheFolderItWasMadeFor) {
   RecentListings listings;
-  listings.keep(ListingKey("/data/docs/"), {{"a.txt", DT_REG}, {"link", DT_LNK}});
+  ListedEntries entries;
+  entries.add("a.txt", DT_REG);
+  entries.add("link", DT_LNK);
+  listings.keep(ListingKey("/data/docs/"), std::move(entries));
   EXPECT_FALSE(listings.take(ListingKey("/data")).has_value());
   const auto taken = listings.take(ListingKey("/data/docs//"));
   ASSERT_TRUE(taken.has_value());
-  ASSERT_EQ(taken->size(), 2u);
-  EXPECT_EQ((*taken)[1].name, "link");
-  EXPECT_EQ((*taken)[1].type, DT_LNK);
+  ASSERT_EQ(taken->size(), 2);
+  EXPECT_STREQ(taken->nameAt(0), "a.txt");
+  EXPECT_STREQ(taken->nameAt(1), "link");
+  EXPECT_EQ(taken->typeAt(1), DT_LNK);
   EXPECT_FALSE(listings.take(ListingKey("/data/docs")).has_value());  // listed anew next time
   EXPECT_EQ(ListingKey("/"), "/");
 }
