@@ -93,9 +93,9 @@ void TransformInPieces(OperationId id, const RuleBytes& texts, SourceStream& sou
                   in_parallel ? PieceWriter::Writing::Behind : PieceWriter::Writing::InTurn);
   rule->feed(first_piece, out);
   first_piece = QByteArray();
-  if (in_parallel) {
-    PiecesReadAhead pieces(source, piece_size);
-    for (QByteArrayView piece; !(piece = pieces.next()).isEmpty();) rule->feed(piece, out);
+  const auto ahead = in_parallel ? PiecesReadAhead::StartOrNothing(source, piece_size) : nullptr;
+  if (ahead) {
+    for (QByteArrayView piece; !(piece = ahead->next()).isEmpty();) rule->feed(piece, out);
   } else if (!source_exhausted) {
     QByteArray piece(piece_size, Qt::Uninitialized);
     for (qint64 got; (got = source.read(piece.data(), piece_size)) > 0;)

@@ -1,5 +1,7 @@
 #include "text_ops/pieces_in_parallel.h"
 
+#include <system_error>
+
 #include "platform/file_system.h"
 
 namespace quillorn {
@@ -8,6 +10,14 @@ PiecesReadAhead::PiecesReadAhead(SourceStream& source, qsizetype piece_size)
     : source_(source), pieceSize_(piece_size) {
   for (Slot& slot : slots_) slot.bytes = std::make_unique_for_overwrite<char[]>(size_t(piece_size));
   reader_ = std::thread([this] { readPieces(); });
+}
+
+std::unique_ptr<PiecesReadAhead> PiecesReadAhead::StartOrNothing(SourceStream& source, qsizetype piece_size) {
+  try {
+    return std::make_unique<PiecesReadAhead>(source, piece_size);
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
 }
 
 PiecesReadAhead::~PiecesReadAhead() {
@@ -67,6 +77,15 @@ QByteArrayView PiecesReadAhead::next() {
 PiecesWrittenBehind::PiecesWrittenBehind(OutputStream& output, qsizetype piece_size)
     : output_(output), spare_(std::make_unique_for_overwrite<char[]>(size_t(piece_size))) {
   writer_ = std::thread([this] { writePieces(); });
+}
+
+std::unique_ptr<PiecesWrittenBehind> PiecesWrittenBehind::StartOrNothing(OutputStream& output,
+                                                                      qsizetype piece_size) {
+  try {
+    return std::make_unique<PiecesWrittenBehind>(output, piece_size);
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
 }
 
 PiecesWrittenBehind::~PiecesWrittenBehind() {

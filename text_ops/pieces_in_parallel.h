@@ -24,7 +24,11 @@ class SourceStream;
 // ahead of the caller.
 class PiecesReadAhead {
  public:
+  // Throws std::system_error where no thread can be started.
   PiecesReadAhead(SourceStream& source, qsizetype piece_size);
+  // The same, or nothing where no thread can be started (a limit on the
+  // process's threads or address space): the caller then reads in turn.
+  static std::unique_ptr<PiecesReadAhead> StartOrNothing(SourceStream& source, qsizetype piece_size);
   // Waits for a read under way; reads nothing more.
   ~PiecesReadAhead();
   PiecesReadAhead(const PiecesReadAhead&) = delete;
@@ -58,7 +62,11 @@ class PiecesReadAhead {
 // the order they were handed on.
 class PiecesWrittenBehind {
  public:
+  // Throws std::system_error where no thread can be started.
   PiecesWrittenBehind(OutputStream& output, qsizetype piece_size);
+  // The same, or nothing where no thread can be started: the caller then
+  // writes in turn.
+  static std::unique_ptr<PiecesWrittenBehind> StartOrNothing(OutputStream& output, qsizetype piece_size);
   // Waits for a write under way; writes nothing more.
   ~PiecesWrittenBehind();
   PiecesWrittenBehind(const PiecesWrittenBehind&) = delete;

@@ -12,7 +12,7 @@ namespace quillorn {
 // file's output costs no more than its size.
 PieceWriter::PieceWriter(OutputStream& output, qsizetype piece_size, Writing writing)
     : output_(output),
-      behind_(writing == Writing::Behind ? std::make_unique<PiecesWrittenBehind>(output, piece_size)
+      behind_(writing == Writing::Behind ? PiecesWrittenBehind::StartOrNothing(output, piece_size)
                                          : nullptr),
       pieceSize_(piece_size),
       buffer_(std::make_unique_for_overwrite<char[]>(size_t(piece_size))) {}

@@ -188,7 +188,15 @@ TEST_F(StreamedApplyTest, LargeSourceGivesItsWholeResultOrLeavesTheOldOutput) {
 }
 
 // A file of 64 MB in lines costs no more than a few pieces of memory, for a
-// line rule and for a find that every line holds.
+// line rule and for a find that every line holds. AddressSanitizer keeps
+// freed blocks resident for a while, and gives each thread caches of its
+// own, so its builds get more room.
+#if defined(QUILLORN_UNDER_ASAN)
+constexpr qint64 kMostKbForAStreamedFile = 32 * 1024;
+#else
+constexpr qint64 kMostKbForAStreamedFile = 16 * 1024;
+#endif
+
 TEST(StreamingMemory, PeakMemoryStaysFlatWhateverTheFileSize) {
   TempFolder folder;
   const QString source = folder.file("large.txt");
@@ -205,7 +213,7 @@ TEST(StreamingMemory, PeakMemoryStaysFlatWhateverTheFileSize) {
     ASSERT_TRUE(ResetPeakResident());
     const qint64 before = PeakResidentKb();
     ApplyOperation(RealFileSystem(), operation, source, folder.file("out.txt"));
-    EXPECT_LT(PeakResidentKb() - before, 16 * 1024);
+    EXPECT_LT(PeakResidentKb() - before, kMostKbForAStreamedFile);
     EXPECT_GT(QFileInfo(folder.file("out.txt")).size(), 64LL << 20);
   }
 }
@@ -230,6 +238,21 @@ TEST(StreamingMemory, FileLargerThanTheAddressSpaceLeftIsProcessed) {
     ApplyOperation(RealFileSystem(), op::AddToLineStarts{"#"}, source, out);
   }
   EXPECT_EQ(QFileInfo(out).size(), 2 * kRoomLeft + 1);
+}
+
+// Where the process may start no thread (here: no room left for a thread's
+// stack), a large source is read and written in turn, whole and right.
+TEST(StreamingMemory, LargeSourceIsProcessedWhereNoThreadCanStart) {
+  TempFolder folder;
+  QByteArray text;
+  while (text.size() < 3 * kStreamPieceSize) text += "the quick brown fox\r\n";
+  const QString source = folder.write("large.doc", text);
+  const QString out = folder.file("large.txt");
+  {
+    AddressSpaceLimit limit(rlim_t(AddressSpaceInUse() + (6LL << 20)));
+    ApplyOperation(RealFileSystem(), op::FindAndReplace{"fox", "cat"}, source, out);
+  }
+  EXPECT_EQ(TempFolder::read(out), TransformBytes(OperationId::FindAndReplace, text, {{}, "fox", "cat"}));
 }
 #endif
 
